@@ -1,0 +1,15 @@
+# Embeds binary files into a target as byte arrays, looked up by name at run time
+# (kokit::fw::FindResource). Each call adds one generated source to TARGET.
+function(kokit_embed_assets TARGET)
+  cmake_parse_arguments(ARG "" "BASE_DIR" "FILES" ${ARGN})
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_assets.cpp")
+  set(script "${PROJECT_SOURCE_DIR}/cmake/EmbedAssets.cmake")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DBASE_DIR=${ARG_BASE_DIR}
+            "-DFILES=${ARG_FILES}" -P ${script}
+    DEPENDS ${ARG_FILES} ${script}
+    COMMENT "Embedding assets into ${TARGET}"
+    VERBATIM)
+  target_sources(${TARGET} PRIVATE "${out}")
+endfunction()
