@@ -1,0 +1,89 @@
+#include <kokit/framework/MainThread.h>
+#include <kokit/framework/Thread.h>
+
+#include "MainThreadQueue.h"
+
+#include <chrono>
+#include <exception>
+
+namespace kokit::fw {
+
+TMainThreadQueue& TMainThreadQueue::Instance() {
+    static auto* queue = new TMainThreadQueue(); // never destroyed: detached workers post to it
+    return *queue;
+}
+
+bool TMainThreadQueue::Post(std::shared_ptr<TRequest> request) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(FMutex);
+        if (!FOpen) return false;
+        FPending.push_back(std::move(request));
+        wake = FWake;
+    }
+    FArrived.notify_all();
+    if (wake) wake();
+    return true;
+}
+
+bool TMainThreadQueue::RunPending(TTimeMs timeoutMs) {
+    std::deque<std::shared_ptr<TRequest>> batch;
+    {
+        std::unique_lock lock(FMutex);
+        if (FPending.empty() && timeoutMs > 0)
+            FArrived.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return !FPending.empty(); });
+        batch.swap(FPending);
+    }
+    for (auto& request : batch) {
+        try {
+            request->Work();
+        } catch (...) {
+            request->Error = std::current_exception();
+        }
+        request->Finish(TRequest::TState::Done);
+    }
+    return !batch.empty();
+}
+
+void TMainThreadQueue::SetWake(std::function<void()> wake) {
+    std::lock_guard lock(FMutex);
+    FWake = std::move(wake);
+}
+
+void TMainThreadQueue::SetOpen(bool open) {
+    std::deque<std::shared_ptr<TRequest>> dropped;
+    {
+        std::lock_guard lock(FMutex);
+        FOpen = open;
+        if (!open) dropped.swap(FPending);
+    }
+    for (auto& request : dropped) request->Finish(TRequest::TState::Cancelled);
+}
+
+void TMainThreadQueue::TRequest::Finish(TState state) {
+    {
+        std::lock_guard lock(Mutex);
+        State = state;
+    }
+    Finished.notify_all();
+}
+
+TMainThreadQueue::TRequest::TState TMainThreadQueue::TRequest::Wait() {
+    std::unique_lock lock(Mutex);
+    Finished.wait(lock, [&] { return State != TState::Waiting; });
+    return State;
+}
+
+bool CheckSynchronize(TTimeMs timeoutMs) {
+    return TMainThreadQueue::Instance().RunPending(timeoutMs);
+}
+
+void SetMainThreadWakeHandler(std::function<void()> wake) {
+    TMainThreadQueue::Instance().SetWake(std::move(wake));
+}
+
+void CloseMainThreadQueue() { TMainThreadQueue::Instance().SetOpen(false); }
+void OpenMainThreadQueue() { TMainThreadQueue::Instance().SetOpen(true); }
+
+} // namespace kokit::fw
