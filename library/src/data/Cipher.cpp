@@ -1,0 +1,209 @@
+#include <kokit/data/Cipher.h>
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace kokit {
+
+namespace {
+
+constexpr std::size_t KeySize = 32;
+constexpr std::size_t HexDigitsPerBlock = 2 * TTextCipher::BlockSize;
+// Stands in the initialisation vector for a key character outside 7-bit ASCII.
+constexpr std::uint8_t NonAsciiSubstitute = '?';
+constexpr char UpperHexDigits[] = "0123456789ABCDEF";
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    std::size_t start = 0;
+    for (std::size_t pos; (pos = s.find(from, start)) != std::string::npos; start = pos + from.size()) {
+        out.append(s, start, pos - start);
+        out.append(to);
+    }
+    out.append(s, start);
+    s = std::move(out);
+}
+
+/// Length of the UTF-8 sequence starting at s[i], or 0 when it is malformed (overlong
+/// forms, surrogates and code points above U+10FFFF included).
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    std::size_t length;
+    unsigned char minSecond = 0x80, maxSecond = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) minSecond = 0xA0;
+        if (lead == 0xED) maxSecond = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) minSecond = 0x90;
+        if (lead == 0xF4) maxSecond = 0x8F;
+    } else return 0;
+    if (i + length > s.size()) return 0;
+    if (byte(i + 1) < minSecond || byte(i + 1) > maxSecond) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+bool IsValidUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t length = Utf8SequenceLength(s, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+std::array<std::uint8_t, KeySize> KeyFromText(std::string_view keyText) {
+    std::array<std::uint8_t, KeySize> key{};
+    const std::string normalized = NormalizeLineBreaks(keyText);
+    std::memcpy(key.data(), normalized.data(), std::min(normalized.size(), key.size()));
+    return key;
+}
+
+/// One byte per character of the key text: the character itself when it is 7-bit ASCII.
+std::array<std::uint8_t, TTextCipher::BlockSize> IvFromText(std::string_view keyText) {
+    std::array<std::uint8_t, TTextCipher::BlockSize> iv{};
+    std::size_t filled = 0;
+    for (std::size_t i = 0; i < keyText.size() && filled < iv.size(); ++filled) {
+        const std::size_t length = Utf8SequenceLength(keyText, i);
+        const auto lead = static_cast<unsigned char>(keyText[i]);
+        iv[filled] = lead < 0x80 ? lead : NonAsciiSubstitute;
+        i += std::max<std::size_t>(length, 1); // a stray byte counts as one character
+    }
+    return iv;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string_view TrimControlAndSpace(std::string_view s) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::uint8_t> BytesFromHex(std::string_view hex) {
+    for (std::size_t i = 0; i < hex.size(); ++i)
+        if (HexValue(hex[i]) < 0)
+            throw EConvertError("Cipher text character " + std::to_string(i + 1) +
+                                " is not a hexadecimal digit");
+    // A valid cipher text always has two digits per byte and whole blocks; an odd digit
+    // count means a cut or damaged text and must not be deciphered as if it were whole.
+    if (hex.size() % HexDigitsPerBlock != 0)
+        throw ECipherError("Invalid buffer size for decryption");
+    std::vector<std::uint8_t> bytes(hex.size() / 2);
+    for (std::size_t k = 0; k < bytes.size(); ++k)
+        bytes[k] = std::uint8_t(HexValue(hex[2 * k]) << 4 | HexValue(hex[2 * k + 1]));
+    return bytes;
+}
+
+std::string HexFromBytes(const std::vector<std::uint8_t>& bytes) {
+    std::string hex(bytes.size() * 2, '0');
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        hex[2 * k] = UpperHexDigits[bytes[k] >> 4];
+        hex[2 * k + 1] = UpperHexDigits[bytes[k] & 0x0F];
+    }
+    return hex;
+}
+
+/// Drops the zero fill: the last block keeps its bytes up to its last non-zero one, or
+/// stays whole when it is all zeros.
+void StripZeroFill(std::vector<std::uint8_t>& bytes) {
+    const std::size_t lastBlock = bytes.size() - TTextCipher::BlockSize;
+    std::size_t end = bytes.size();
+    while (end > lastBlock && bytes[end - 1] == 0) --end;
+    if (end > lastBlock) bytes.resize(end);
+}
+
+const EVP_CIPHER* Aes256Cbc() {
+    // Fetched once: an implicit fetch on every initialisation costs more than the cipher.
+    static const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+        EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr), &EVP_CIPHER_free);
+    if (!cipher) throw ECipherError("AES-256-CBC is not available from OpenSSL");
+    return cipher.get();
+}
+
+} // namespace
+
+std::string NormalizeLineBreaks(std::string_view S) {
+    std::string s(S);
+    if (s.find_first_of("\r\n") == std::string::npos) return s;
+    ReplaceAll(s, "\r\n", "\n");
+    ReplaceAll(s, "\n\r", "\n");
+    ReplaceAll(s, "\r", "\n");
+    ReplaceAll(s, "\n", "\r\n");
+    return s;
+}
+
+void TTextCipher::TContextDeleter::operator()(evp_cipher_ctx_st* ctx) const {
+    EVP_CIPHER_CTX_free(ctx);
+}
+
+TTextCipher::TTextCipher(std::string_view Key)
+    : FIv(IvFromText(Key)), FEncryptor(EVP_CIPHER_CTX_new()), FDecryptor(EVP_CIPHER_CTX_new()) {
+    if (!FEncryptor || !FDecryptor) throw ECipherError("Cannot allocate an AES cipher context");
+    const auto key = KeyFromText(Key);
+    if (EVP_EncryptInit_ex2(FEncryptor.get(), Aes256Cbc(), key.data(), FIv.data(), nullptr) != 1 ||
+        EVP_DecryptInit_ex2(FDecryptor.get(), Aes256Cbc(), key.data(), FIv.data(), nullptr) != 1)
+        throw ECipherError("Cannot initialise AES-256-CBC");
+}
+
+TTextCipher::~TTextCipher() = default;
+
+void TTextCipher::Run(TContext& ctx, const std::uint8_t* in, std::uint8_t* out, std::size_t size) {
+    // Re-initialising with only the vector keeps the key schedule and restarts the chain.
+    int written = 0, finalWritten = 0;
+    if (EVP_CipherInit_ex2(ctx.get(), nullptr, nullptr, FIv.data(), -1, nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1 ||
+        EVP_CipherUpdate(ctx.get(), out, &written, in, int(size)) != 1 ||
+        EVP_CipherFinal_ex(ctx.get(), out + written, &finalWritten) != 1 ||
+        std::size_t(written + finalWritten) != size)
+        throw ECipherError("AES-256-CBC failed");
+}
+
+std::string TTextCipher::Encrypt(std::string_view Value) {
+    const std::string plain = NormalizeLineBreaks(Value);
+    if (plain.empty()) return {};
+    const std::size_t padded = (plain.size() + BlockSize - 1) / BlockSize * BlockSize;
+    std::vector<std::uint8_t> block(padded, 0); // zero fill, no extra block when aligned
+    std::memcpy(block.data(), plain.data(), plain.size());
+    std::vector<std::uint8_t> cipher(padded);
+    Run(FEncryptor, block.data(), cipher.data(), padded);
+    return HexFromBytes(cipher);
+}
+
+std::string TTextCipher::Decrypt(std::string_view Value) {
+    const std::vector<std::uint8_t> cipher = BytesFromHex(TrimControlAndSpace(Value));
+    if (cipher.empty()) return {};
+    std::vector<std::uint8_t> plain(cipher.size());
+    Run(FDecryptor, cipher.data(), plain.data(), plain.size());
+    StripZeroFill(plain);
+    std::string text(plain.begin(), plain.end());
+    if (!IsValidUtf8(text)) return {};
+    return NormalizeLineBreaks(text);
+}
+
+std::string EncryptText(std::string_view Value, std::string_view Key) {
+    if (Value.empty()) return {};
+    return TTextCipher(Key).Encrypt(Value);
+}
+
+std::string DecryptText(std::string_view Value, std::string_view Key) {
+    return TTextCipher(Key).Decrypt(Value);
+}
+
+} // namespace kokit
