@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -132,6 +133,9 @@ private:
     T* FPtr = nullptr;
     TLifeToken FAlive;
 };
+
+/// The plain event: something happened to Sender.
+using TNotifyEvent = std::function<void(TComponent* Sender)>;
 
 /// ASCII case-insensitive equality, as component names compare.
 bool SameText(std::string_view a, std::string_view b);

@@ -139,6 +139,27 @@ struct TMatrix {
     constexpr TPointF Map(TPointF p) const {
         return {p.X * m11 + p.Y * m21 + m31, p.X * m12 + p.Y * m22 + m32};
     }
+    constexpr float Determinant() const { return m11 * m22 - m12 * m21; }
+    /// The inverse transform; identity when the matrix is singular.
+    constexpr TMatrix Inverse() const {
+        const float d = Determinant();
+        if (d == 0) return {};
+        return {m22 / d,  -m12 / d, -m21 / d, m11 / d, (m21 * m32 - m22 * m31) / d,
+                (m12 * m31 - m11 * m32) / d};
+    }
+    /// The axis-aligned bounds of a transformed rectangle.
+    constexpr TRectF MapRect(const TRectF& r) const {
+        const TPointF p[] = {Map(r.TopLeft()), Map({r.Right, r.Top}), Map({r.Left, r.Bottom}),
+                             Map(r.BottomRight())};
+        TRectF b{p[0].X, p[0].Y, p[0].X, p[0].Y};
+        for (const TPointF& q : p) {
+            b.Left = std::min(b.Left, q.X);
+            b.Top = std::min(b.Top, q.Y);
+            b.Right = std::max(b.Right, q.X);
+            b.Bottom = std::max(b.Bottom, q.Y);
+        }
+        return b;
+    }
     constexpr bool operator==(const TMatrix&) const = default;
 };
 

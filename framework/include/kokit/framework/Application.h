@@ -1,0 +1,70 @@
+#pragma once
+// The application object: the backend, the forms, and the event loop that serves input,
+// timers, synchronized work from threads and repainting.
+
+#include <kokit/framework/Component.h>
+#include <kokit/framework/Platform.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kokit::fw {
+
+class TCommonCustomForm;
+
+class TApplication : public TComponent {
+public:
+    explicit TApplication(std::unique_ptr<IPlatform> platform);
+    ~TApplication() override;
+
+    IPlatform& Platform() const { return *FPlatform; }
+
+    /// Creates a form owned by the application; the first one becomes the main form.
+    template <typename F, typename... Args> F* CreateForm(Args&&... args) {
+        auto* form = new F(this, std::forward<Args>(args)...);
+        if (!FMainForm) FMainForm = form;
+        form->DoCreate();
+        return form;
+    }
+    TCommonCustomForm* MainForm() const { return FMainForm; }
+    void SetMainForm(TCommonCustomForm* form) { FMainForm = form; }
+    /// Every live form, in creation order.
+    const std::vector<TCommonCustomForm*>& Forms() const { return FForms; }
+
+    /// Serves events until Terminate is called.
+    void Run();
+    /// Serves what is pending now, without waiting.
+    void ProcessMessages() { HandleMessage(0); }
+    /// One round of the loop: synchronized work, timers, deferred frees, repaint, input.
+    /// Waits up to maxWaitMs (capped by the next timer) when nothing is pending.
+    void HandleMessage(TTimeMs maxWaitMs);
+    void Terminate();
+    bool Terminated() const { return FTerminated.load(std::memory_order_acquire); }
+
+    /// Frees a component from the loop, after the event being handled.
+    void ReleaseLater(TComponent* component);
+
+private:
+    friend class TCommonCustomForm;
+    void FormCreated(TCommonCustomForm* form);
+    void FormDestroyed(TCommonCustomForm* form);
+    void FreeReleased();
+    void RepaintForms();
+
+    std::unique_ptr<IPlatform> FPlatform;
+    TCommonCustomForm* FMainForm = nullptr;
+    std::vector<TCommonCustomForm*> FForms;
+    std::vector<TWeakRef<TComponent>> FReleased;
+    std::atomic<bool> FTerminated{false};
+};
+
+/// The application of this process, or nullptr before one exists.
+TApplication* Application();
+
+/// A blocking message box with an OK button.
+void ShowMessage(const std::string& text);
+
+} // namespace kokit::fw

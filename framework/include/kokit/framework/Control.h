@@ -1,0 +1,205 @@
+#pragma once
+// TControl: a visual element with float geometry, alignment, input and painting.
+
+#include <kokit/framework/FmxObject.h>
+#include <kokit/framework/Types.h>
+
+#include <functional>
+#include <string>
+
+namespace kokit::fw {
+
+class TCanvas;
+class TEffect;
+
+enum class TAlignLayout {
+    None, Top, Left, Right, Bottom, MostTop, MostBottom, MostLeft, MostRight,
+    Client, Contents, Center, VertCenter, HorzCenter, Horizontal, Vertical, Fit
+};
+
+using TMouseEvent = std::function<void(TComponent* Sender, TMouseButton Button,
+                                       TShiftState Shift, float X, float Y)>;
+using TMouseMoveEvent = std::function<void(TComponent* Sender, TShiftState Shift, float X,
+                                           float Y)>;
+using TMouseWheelEvent = std::function<void(TComponent* Sender, TShiftState Shift,
+                                            int WheelDelta, bool& Handled)>;
+using TKeyEvent = std::function<void(TComponent* Sender, int& Key, char32_t& KeyChar,
+                                     TShiftState Shift)>;
+using TPaintEvent = std::function<void(TComponent* Sender, TCanvas& Canvas, const TRectF& ARect)>;
+
+/// Key codes as the application sees them.
+namespace vkKeys {
+inline constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, End = 35,
+                     Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46,
+                     HardwareBack = 137, VolumeDown = 174, VolumeUp = 175;
+}
+
+class TControl : public TFmxObject {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    // Geometry, in the parent's coordinates.
+    TPointF Position() const { return FPosition; }
+    void SetPosition(TPointF p);
+    float Width() const { return FWidth; }
+    float Height() const { return FHeight; }
+    void SetWidth(float w) { SetSize(w, FHeight); }
+    void SetHeight(float h) { SetSize(FWidth, h); }
+    TSizeF Size() const { return {FWidth, FHeight}; }
+    void SetSize(float w, float h);
+    void SetBounds(float x, float y, float w, float h);
+    TRectF BoundsRect() const { return {FPosition, FWidth, FHeight}; }
+    TRectF LocalRect() const { return TRectF::FromSize(FWidth, FHeight); }
+    float RotationAngle() const { return FRotationAngle; }
+    void SetRotationAngle(float degrees);
+    TPointF Scale() const { return FScale; }
+    void SetScale(TPointF s);
+
+    // Layout.
+    TAlignLayout Align() const { return FAlign; }
+    void SetAlign(TAlignLayout a);
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors a);
+    const TBounds& Margins() const { return FMargins; }
+    void SetMargins(const TBounds& m);
+    const TBounds& Padding() const { return FPadding; }
+    void SetPadding(const TBounds& p);
+    /// Lays out the aligned and anchored children again.
+    void Realign();
+    void BeginUpdate() { ++FUpdating; }
+    void EndUpdate();
+    bool IsUpdating() const { return FUpdating > 0; }
+
+    // State.
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool v);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool v);
+    /// False when this control or any parent is disabled.
+    bool AbsoluteEnabled() const;
+    float Opacity() const { return FOpacity; }
+    void SetOpacity(float v);
+    /// Product of the opacities along the parent chain; every draw uses it.
+    float AbsoluteOpacity() const;
+    bool HitTest() const { return FHitTest; }
+    void SetHitTest(bool v) { FHitTest = v; }
+    bool ClipChildren() const { return FClipChildren; }
+    void SetClipChildren(bool v);
+    bool CanFocus() const { return FCanFocus; }
+    void SetCanFocus(bool v) { FCanFocus = v; }
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int v) { FTabOrder = v; }
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool v) { FTabStop = v; }
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& v) { FHint = v; }
+
+    // Coordinates.
+    TMatrix LocalMatrix() const;    // local -> parent
+    TMatrix AbsoluteMatrix() const; // local -> form
+    TPointF LocalToAbsolute(TPointF p) const;
+    TPointF AbsoluteToLocal(TPointF p) const;
+    /// The control's rectangle in form coordinates (bounding box when rotated).
+    TRectF AbsoluteRect() const;
+    TControl* ParentControl() const;
+
+    // Hit testing: the topmost visible, enabled, hit-testable control under a point given
+    // in form coordinates, searching children from the top; nullptr when none.
+    virtual TControl* ObjectAtPoint(TPointF absolute);
+    /// Whether a local point lies on the control (shapes may refine the rectangle).
+    virtual bool PointInObject(TPointF local) const;
+
+    // Input state.
+    bool IsMouseOver() const { return FIsMouseOver; }
+    bool IsPressed() const { return FPressed; }
+    bool IsFocused() const;
+    void SetFocus();
+    void ResetFocus();
+    void Capture();
+    void ReleaseCapture();
+
+    // Painting.
+    /// Marks the control's area for repainting.
+    void Repaint();
+    void InvalidateRect(const TRectF& local);
+    /// Paints this control and its children; the canvas is in the parent's coordinates.
+    void PaintTo(TCanvas& canvas);
+
+    // Input entry points, in local coordinates. The form's dispatcher calls them; they
+    // raise the matching events. Subclasses override and call the base.
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y);
+    virtual void MouseMove(TShiftState Shift, float X, float Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y);
+    virtual void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled);
+    virtual void MouseClick(TMouseButton Button, TShiftState Shift, float X, float Y);
+    virtual void KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift);
+    virtual void KeyUp(int& Key, char32_t& KeyChar, TShiftState Shift);
+    /// Text from the keyboard or an input method, after KeyDown did not consume it.
+    virtual void TextInput(const std::string& utf8);
+    /// The input method's composition in progress (empty when it ends).
+    virtual void TextComposition(const std::string& utf8, int cursor);
+    /// Offered to every control of the form for keys nobody consumed (default buttons).
+    virtual void DialogKey(int& Key, TShiftState Shift);
+    virtual void Click();
+    virtual void DblClick();
+    virtual void DoMouseEnter();
+    virtual void DoMouseLeave();
+    virtual void DoEnter();
+    virtual void DoExit();
+
+    // Events.
+    TMouseEvent OnMouseDown, OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TMouseWheelEvent OnMouseWheel;
+    TNotifyEvent OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnEnter, OnExit;
+    TKeyEvent OnKeyDown, OnKeyUp;
+    TPaintEvent OnPainting, OnPaint;
+    TNotifyEvent OnResize, OnResized;
+
+protected:
+    /// Draws the control itself (children are painted afterwards).
+    virtual void Paint(TCanvas& canvas);
+    /// Called after the size changed.
+    virtual void Resize();
+    virtual void Loaded() override;
+    void DoAddObject(TFmxObject* AObject) override;
+    void DoRemoveObject(TFmxObject* AObject) override;
+    void ParentChanged() override;
+    void ChildrenOrderChanged() override;
+    /// The area children are laid out in (local rect less padding).
+    virtual TRectF ContentRect() const;
+    /// Lays out the children; the default applies Align, Margins and Anchors.
+    virtual void DoRealign();
+
+private:
+    friend class TAlignEngine;
+    friend class TCommonCustomForm;
+    void ApplyBounds(float x, float y, float w, float h, bool fromLayout);
+    void RecordAnchorDistances();
+    void ParentResized(TSizeF oldParent, TSizeF newParent);
+    void RealignParent();
+    void PaintSelfAndChildren(TCanvas& canvas);
+    void PaintChildren(TCanvas& canvas);
+    TEffect* ActiveEffect() const;
+
+    TPointF FPosition;
+    float FWidth = 0, FHeight = 0;
+    float FRotationAngle = 0;
+    TPointF FScale{1, 1};
+    TAlignLayout FAlign = TAlignLayout::None;
+    TAnchors FAnchors = AnchorsLeftTop;
+    TBounds FMargins, FPadding;
+    // Distances kept for anchoring: right and bottom gaps, and centre ratios.
+    float FAnchorRight = 0, FAnchorBottom = 0, FAnchorCenterX = 0, FAnchorCenterY = 0;
+    bool FVisible = true, FEnabled = true, FHitTest = true, FClipChildren = false;
+    bool FCanFocus = false, FTabStop = true;
+    int FTabOrder = -1;
+    float FOpacity = 1;
+    std::string FHint;
+    int FUpdating = 0;
+    bool FRealigning = false, FNeedsRealign = false;
+    bool FIsMouseOver = false, FPressed = false;
+};
+
+} // namespace kokit::fw

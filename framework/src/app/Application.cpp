@@ -1,0 +1,85 @@
+#include <kokit/framework/Application.h>
+#include <kokit/framework/Form.h>
+#include <kokit/framework/MainThread.h>
+#include <kokit/framework/Timer.h>
+
+#include <algorithm>
+
+namespace kokit::fw {
+
+namespace {
+TApplication* gApplication = nullptr;
+// An idle loop still wakes this often, so nothing waits on a lost wake-up for long.
+constexpr TTimeMs kMaxIdleWaitMs = 500;
+} // namespace
+
+TApplication* Application() { return gApplication; }
+
+TApplication::TApplication(std::unique_ptr<IPlatform> platform)
+    : TComponent(nullptr), FPlatform(std::move(platform)) {
+    if (gApplication) throw EComponentError("An application object already exists");
+    gApplication = this;
+    OpenMainThreadQueue();
+    SetMainThreadWakeHandler([p = FPlatform.get()] { p->Wake(); });
+}
+
+TApplication::~TApplication() {
+    // Threads still at work may need the main thread to finish.
+    WaitForBackgroundWork();
+    BeginDestruction(); // frees the forms while the platform still exists
+    SetMainThreadWakeHandler(nullptr);
+    CloseMainThreadQueue();
+    gApplication = nullptr;
+}
+
+void TApplication::Run() {
+    while (!Terminated()) HandleMessage(kMaxIdleWaitMs);
+}
+
+void TApplication::HandleMessage(TTimeMs maxWaitMs) {
+    CheckSynchronize();
+    TTimer::FireDueTimers();
+    FreeReleased();
+    RepaintForms();
+    TTimeMs wait = maxWaitMs;
+    if (const TTimeMs next = TTimer::NextDeadline(); next >= 0)
+        wait = std::clamp<TTimeMs>(next - Clock().Now(), 0, wait);
+    FPlatform->PumpEvents(wait);
+    CheckSynchronize();
+    FreeReleased();
+    RepaintForms();
+}
+
+void TApplication::Terminate() {
+    FTerminated.store(true, std::memory_order_release);
+    FPlatform->Wake();
+}
+
+void TApplication::ReleaseLater(TComponent* component) {
+    FReleased.emplace_back(component);
+    FPlatform->Wake();
+}
+
+void TApplication::FreeReleased() {
+    auto released = std::move(FReleased);
+    FReleased.clear();
+    for (auto& ref : released) delete ref.Get();
+}
+
+void TApplication::RepaintForms() {
+    for (TCommonCustomForm* form : FForms)
+        if (form->Visible() && form->NeedsRepaint()) form->Render();
+}
+
+void TApplication::FormCreated(TCommonCustomForm* form) { FForms.push_back(form); }
+
+void TApplication::FormDestroyed(TCommonCustomForm* form) {
+    FForms.erase(std::remove(FForms.begin(), FForms.end(), form), FForms.end());
+    if (FMainForm == form) FMainForm = nullptr;
+}
+
+void ShowMessage(const std::string& text) {
+    if (TApplication* app = Application()) app->Platform().ShowMessage("", text);
+}
+
+} // namespace kokit::fw

@@ -1,0 +1,96 @@
+#include <kokit/framework/MainThread.h>
+#include <kokit/framework/Timer.h>
+#include <kokit/framework/backend/HeadlessApplication.h>
+
+#include <chrono>
+
+namespace kokit::fw {
+
+THeadlessApplication::THeadlessApplication(float scale) {
+    SetClock(&FClock);
+    auto platform = std::make_unique<THeadlessPlatform>(scale);
+    FPlatform = platform.get();
+    FApp = std::make_unique<TApplication>(std::move(platform));
+}
+
+THeadlessApplication::~THeadlessApplication() {
+    FApp.reset();
+    SetClock(nullptr);
+}
+
+void THeadlessApplication::Advance(TTimeMs ms) {
+    const TTimeMs target = FClock.Now() + ms;
+    FApp->ProcessMessages();
+    for (;;) {
+        const TTimeMs next = TTimer::NextDeadline();
+        if (next < 0 || next > target) break;
+        FClock.Advance(std::max<TTimeMs>(0, next - FClock.Now()));
+        FApp->ProcessMessages();
+    }
+    FClock.Advance(target - FClock.Now());
+    FApp->ProcessMessages();
+}
+
+bool THeadlessApplication::WaitUntil(const std::function<bool()>& condition, int realTimeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realTimeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        CheckSynchronize(2);
+        FApp->ProcessMessages();
+    }
+    return true;
+}
+
+void THeadlessApplication::MouseDown(TCommonCustomForm& form, TPointF p, TShiftState shift,
+                                     TMouseButton button) {
+    form.MouseMove(shift, p.X, p.Y);
+    form.MouseDown(button, shift, p.X, p.Y);
+}
+
+void THeadlessApplication::MouseMove(TCommonCustomForm& form, TPointF p, TShiftState shift) {
+    form.MouseMove(shift, p.X, p.Y);
+}
+
+void THeadlessApplication::MouseUp(TCommonCustomForm& form, TPointF p, TShiftState shift,
+                                   TMouseButton button) {
+    form.MouseUp(button, shift, p.X, p.Y);
+}
+
+void THeadlessApplication::Click(TCommonCustomForm& form, TPointF p) {
+    TWeakRef<TCommonCustomForm> alive(&form);
+    MouseDown(form, p);
+    if (alive) MouseUp(form, p);
+}
+
+void THeadlessApplication::Drag(TCommonCustomForm& form, TPointF from, TPointF to, int steps) {
+    TWeakRef<TCommonCustomForm> alive(&form);
+    MouseDown(form, from);
+    for (int i = 1; i <= steps && alive; ++i) {
+        const float t = float(i) / float(steps);
+        form.MouseMove({}, from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t);
+    }
+    if (alive) MouseUp(form, to);
+}
+
+void THeadlessApplication::Wheel(TCommonCustomForm& form, TPointF p, int delta) {
+    form.MouseWheel({}, delta, p.X, p.Y);
+}
+
+int THeadlessApplication::PressKey(TCommonCustomForm& form, int key, char32_t keyChar,
+                                   TShiftState shift) {
+    TWeakRef<TCommonCustomForm> alive(&form);
+    int down = key;
+    char32_t downChar = keyChar;
+    form.KeyDown(down, downChar, shift);
+    if (!alive) return 0;
+    int up = key;
+    char32_t upChar = keyChar;
+    form.KeyUp(up, upChar, shift);
+    return up;
+}
+
+void THeadlessApplication::TypeText(TCommonCustomForm& form, const std::string& utf8) {
+    form.TextInput(utf8);
+}
+
+} // namespace kokit::fw
