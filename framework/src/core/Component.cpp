@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <mutex>
+#include <typeinfo>
+#include <unordered_set>
 
 namespace kokit::fw {
 
@@ -15,6 +21,42 @@ bool IsValidIdentifier(std::string_view name) {
         return isStart(c) || std::isdigit(c);
     });
 }
+
+#ifndef NDEBUG
+/// Every live component, for the unreleased-objects report of debug builds.
+class TLiveRegistry {
+public:
+    static TLiveRegistry& Instance() {
+        static auto* registry = new TLiveRegistry(); // outlives static destructors
+        return *registry;
+    }
+    void Add(const TComponent* c) {
+        std::lock_guard lock(FMutex);
+        FLive.insert(c);
+    }
+    void Remove(const TComponent* c) {
+        std::lock_guard lock(FMutex);
+        FLive.erase(c);
+    }
+    std::vector<std::pair<std::string, int>> Counts() {
+        std::lock_guard lock(FMutex);
+        std::map<std::string, int> counts;
+        for (const TComponent* c : FLive) ++counts[Demangle(typeid(*c).name())];
+        return {counts.begin(), counts.end()};
+    }
+
+private:
+    static std::string Demangle(const char* mangled) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+        std::string result = status == 0 && name ? name : mangled;
+        std::free(name);
+        return result;
+    }
+    std::mutex FMutex;
+    std::unordered_set<const TComponent*> FLive;
+};
+#endif
 
 void EraseOne(std::vector<TComponent*>& list, TComponent* item) {
     auto it = std::find(list.begin(), list.end(), item);
@@ -31,6 +73,9 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 TComponent::TComponent(TComponent* AOwner) : FAlive(std::make_shared<std::atomic<bool>>(true)) {
+#ifndef NDEBUG
+    TLiveRegistry::Instance().Add(this);
+#endif
     if (AOwner) {
         if (AOwner->IsLoading()) FState.Include(TComponentStateItem::Loading);
         if (AOwner->IsDesigning()) FState.Include(TComponentStateItem::Designing);
@@ -41,6 +86,17 @@ TComponent::TComponent(TComponent* AOwner) : FAlive(std::make_shared<std::atomic
 TComponent::~TComponent() {
     BeginDestruction();
     if (FOwner) FOwner->RemoveComponent(this);
+#ifndef NDEBUG
+    TLiveRegistry::Instance().Remove(this);
+#endif
+}
+
+std::vector<std::pair<std::string, int>> UnreleasedComponents() {
+#ifndef NDEBUG
+    return TLiveRegistry::Instance().Counts();
+#else
+    return {};
+#endif
 }
 
 void TComponent::BeginDestruction() {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kokit::fw {
@@ -136,6 +137,10 @@ private:
 
 /// The plain event: something happened to Sender.
 using TNotifyEvent = std::function<void(TComponent* Sender)>;
+
+/// Components still alive, counted by class name; empty in release builds, which do not
+/// track them. A program reports these at exit to find what it forgot to free.
+std::vector<std::pair<std::string, int>> UnreleasedComponents();
 
 /// ASCII case-insensitive equality, as component names compare.
 bool SameText(std::string_view a, std::string_view b);
