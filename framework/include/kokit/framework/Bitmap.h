@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -33,13 +34,14 @@ struct TBitmapData {
     int Pitch = 0; // bytes per row
     int Width = 0;
     int Height = 0;
+    TMapAccess Access = TMapAccess::Read;
 
     std::uint32_t* Scanline(int y) const {
         return reinterpret_cast<std::uint32_t*>(Data + std::ptrdiff_t(y) * Pitch);
     }
-    /// Reads a pixel as a straight (non-premultiplied) colour.
+    /// Reads a pixel as a straight (non-premultiplied) colour; 0 outside the picture.
     TAlphaColor GetPixel(int x, int y) const;
-    /// Writes a straight colour, premultiplying it.
+    /// Writes a straight colour, premultiplying it; ignored outside the picture.
     void SetPixel(int x, int y, TAlphaColor c) const;
 };
 
@@ -47,7 +49,15 @@ enum class TImageFormat { Png, Jpeg };
 
 class TBitmap {
 public:
+    /// Cairo cannot make image surfaces wider or taller than this.
+    static constexpr int MaxDimension = 32767;
+    /// Upper bound on width × height (256 MiB of pixels), so that a hostile file cannot
+    /// make us allocate without limit.
+    static constexpr std::int64_t MaxPixels = std::int64_t(64) * 1024 * 1024;
+
     TBitmap();
+    /// Throws std::invalid_argument for a negative size and EBitmapError for one beyond
+    /// MaxDimension/MaxPixels or when the pixels cannot be allocated.
     TBitmap(int width, int height);
     TBitmap(const TBitmap& other);            // deep copy
     TBitmap& operator=(const TBitmap& other); // deep copy
@@ -64,10 +74,14 @@ public:
     void SetSize(int width, int height);
     void Clear(TAlphaColor color);
     void Assign(const TBitmap& other) { *this = other; }
+    /// Same size and the same pixels.
+    bool Equals(const TBitmap& other) const;
 
     /// Pixel access. Writes through a mapping become visible to later drawing.
+    /// Map fails (false) on an empty bitmap.
     bool Map(TMapAccess access, TBitmapData& data);
     void Unmap(TBitmapData& data);
+    /// A straight colour; 0 outside the picture.
     TAlphaColor GetPixel(int x, int y) const;
 
     /// Codecs. PNG, JPEG, BMP and the first frame of a GIF are recognised by content.
@@ -83,15 +97,25 @@ public:
     void Resize(int width, int height); // scales the content smoothly
     TBitmap CreateThumbnail(int maxWidth, int maxHeight) const; // fits, keeps aspect
 
-    /// A canvas that draws into this bitmap.
+    /// A canvas that draws into this bitmap. It stays valid as long as the bitmap and
+    /// follows it through size changes, loads and transforms.
     TCanvas& Canvas();
 
     /// The Cairo surface behind the pixels (null while empty). For the framework's
     /// own drawing code.
     cairo_surface_t* Surface() const { return FSurface; }
 
+    /// Called after the picture changed through this object: size, pixels, loads,
+    /// transforms, a write mapping, or the end of a drawing scene on Canvas(). The
+    /// handler belongs to this object: copies and moves leave it where it is.
+    std::function<void()> OnChange;
+
 private:
     void Release();
+    /// Takes over another bitmap's pixels, keeping this object's canvas and handler.
+    void AdoptPixels(TBitmap&& other) noexcept;
+    void Changed() const;
+
     cairo_surface_t* FSurface = nullptr;
     int FWidth = 0, FHeight = 0;
     std::unique_ptr<TCanvas> FCanvas;

@@ -1,0 +1,342 @@
+#include <kokit/framework/TextLayout.h>
+#include <kokit/framework/Canvas.h>
+#include <kokit/framework/PathData.h>
+
+#include "BrushSource.h"
+#include "CairoHandles.h"
+#include "CairoPath.h"
+#include "PangoText.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace kokit::fw {
+
+namespace {
+
+constexpr const char* Ellipsis = "\u2026";
+
+float FromPango(int units) { return float(units) / PANGO_SCALE; }
+int ToPango(float pixels) { return int(std::lround(double(pixels) * PANGO_SCALE)); }
+
+/// Where inside the free space an alignment puts the text: 0, half or all of it.
+float AlignFactor(TTextAlign align) {
+    switch (align) {
+    case TTextAlign::Leading: return 0;
+    case TTextAlign::Center: return 0.5f;
+    case TTextAlign::Trailing: return 1;
+    }
+    return 0;
+}
+
+PangoAlignment PangoAlign(TTextAlign align) {
+    switch (align) {
+    case TTextAlign::Center: return PANGO_ALIGN_CENTER;
+    case TTextAlign::Trailing: return PANGO_ALIGN_RIGHT;
+    case TTextAlign::Leading: break;
+    }
+    return PANGO_ALIGN_LEFT;
+}
+
+/// Pango needs valid UTF-8; damaged bytes become U+FFFD instead of garbling the layout.
+std::string ValidUtf8(const std::string& text) {
+    if (g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return text;
+    gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));
+    std::string result(valid);
+    g_free(valid);
+    return result;
+}
+
+std::size_t CharCount(const std::string& text) {
+    return std::size_t(g_utf8_strlen(text.data(), gssize(text.size())));
+}
+
+int ByteOfChar(const std::string& text, int index) {
+    const long count = long(CharCount(text));
+    const long clamped = std::clamp<long>(index, 0, count);
+    return int(g_utf8_offset_to_pointer(text.data(), clamped) - text.data());
+}
+
+int CharOfByte(const std::string& text, int byte) {
+    byte = std::clamp(byte, 0, int(text.size()));
+    return int(g_utf8_pointer_to_offset(text.data(), text.data() + byte));
+}
+
+std::string TrimmedRight(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+/// The Pango layout and what was measured from it.
+class TTextLayout::TPangoState {
+public:
+    detail::PangoLayoutPtr Layout;
+    PangoContext* Context = nullptr; // the thread context Layout was made with
+    bool Dirty = true;
+    bool WidthSet = false;           // Pango wraps/aligns inside MaxSize.Width itself
+    std::string Shown;               // the text laid out (trimmed by words, valid UTF-8)
+    PangoRectangle Logical{};        // logical extents in Pango units
+};
+
+TTextLayout::TTextLayout() = default;
+TTextLayout::~TTextLayout() = default;
+
+void TTextLayout::EndUpdate() {
+    if (FUpdateDepth > 0) --FUpdateDepth;
+}
+
+void TTextLayout::Invalidate() {
+    if (FState) FState->Dirty = true;
+}
+
+// --- properties ------------------------------------------------------------------------
+
+void TTextLayout::SetText(const std::string& text) {
+    if (text == FText) return;
+    FText = text;
+    Invalidate();
+}
+
+void TTextLayout::SetFont(const TFont& font) {
+    if (font.SameValues(FFont)) return;
+    FFont.Assign(font);
+    Invalidate();
+}
+
+void TTextLayout::SetColor(TAlphaColor color) { FColor = color; }
+
+void TTextLayout::SetHorizontalAlign(TTextAlign align) {
+    if (align == FHorizontalAlign) return;
+    FHorizontalAlign = align;
+    Invalidate();
+}
+
+void TTextLayout::SetVerticalAlign(TTextAlign align) { FVerticalAlign = align; }
+
+void TTextLayout::SetWordWrap(bool wrap) {
+    if (wrap == FWordWrap) return;
+    FWordWrap = wrap;
+    Invalidate();
+}
+
+void TTextLayout::SetTrimming(TTextTrimming trimming) {
+    if (trimming == FTrimming) return;
+    FTrimming = trimming;
+    Invalidate();
+}
+
+void TTextLayout::SetMaxSize(TSizeF size) {
+    size = {std::clamp(size.Width, 0.0f, MaxLayoutSize), std::clamp(size.Height, 0.0f, MaxLayoutSize)};
+    if (size == FMaxSize) return;
+    FMaxSize = size;
+    Invalidate();
+}
+
+void TTextLayout::SetTopLeft(TPointF topLeft) { FTopLeft = topLeft; }
+
+void TTextLayout::SetOpacity(float opacity) { FOpacity = std::clamp(opacity, 0.0f, 1.0f); }
+
+// --- layout ----------------------------------------------------------------------------
+
+namespace {
+
+/// Applies everything but the text to a layout.
+void Configure(PangoLayout* layout, const TFont& font, TTextAlign align, bool wordWrap,
+               bool ellipsize, TSizeF maxSize) {
+    const detail::FontDescriptionPtr description = detail::MakeFontDescription(font);
+    pango_layout_set_font_description(layout, description.get());
+    const detail::AttrListPtr attributes = detail::MakeFontAttributes(font);
+    pango_layout_set_attributes(layout, attributes.get());
+    pango_layout_set_alignment(layout, PangoAlign(align));
+    const bool widthSet = wordWrap || ellipsize;
+    pango_layout_set_width(layout, widthSet ? ToPango(maxSize.Width) : -1);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_ellipsize(layout, ellipsize ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    // With wrapping the ellipsis goes on the last line that fits; without it every
+    // paragraph stays one line.
+    pango_layout_set_height(layout, ellipsize && wordWrap ? ToPango(maxSize.Height) : -1);
+}
+
+PangoRectangle LogicalExtents(PangoLayout* layout) {
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return logical;
+}
+
+bool Overflows(PangoLayout* layout, bool wordWrap, TSizeF maxSize) {
+    const PangoRectangle r = LogicalExtents(layout);
+    return wordWrap ? r.height > ToPango(maxSize.Height) : r.width > ToPango(maxSize.Width);
+}
+
+void SetLayoutText(PangoLayout* layout, const std::string& text) {
+    pango_layout_set_text(layout, text.data(), int(text.size()));
+}
+
+/// The longest prefix ending at a word boundary that fits with an ellipsis, or nothing
+/// when not even the first word fits.
+std::optional<std::string> TrimToWords(PangoLayout* layout, const std::string& text,
+                                       bool wordWrap, TSizeF maxSize) {
+    SetLayoutText(layout, text);
+    if (!Overflows(layout, wordWrap, maxSize)) return text;
+    int attrCount = 0;
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &attrCount);
+    std::vector<int> cuts; // byte offsets where a line may break, i.e. word ends
+    const char* p = text.data();
+    for (int i = 1; i < attrCount; ++i) {
+        p = g_utf8_next_char(p);
+        if (i < attrCount - 1 && attrs[i].is_line_break) cuts.push_back(int(p - text.data()));
+    }
+    std::optional<std::string> best;
+    int lo = 0, hi = int(cuts.size()) - 1;
+    while (lo <= hi) { // fitting only gets harder as the prefix grows
+        const int mid = (lo + hi) / 2;
+        const std::string candidate = TrimmedRight(text.substr(0, std::size_t(cuts[std::size_t(mid)]))) + Ellipsis;
+        SetLayoutText(layout, candidate);
+        if (Overflows(layout, wordWrap, maxSize)) {
+            hi = mid - 1;
+        } else {
+            best = candidate;
+            lo = mid + 1;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+TTextLayout::TPangoState& TTextLayout::Laid() const {
+    if (!FState) FState = std::make_unique<TPangoState>();
+    TPangoState& s = *FState;
+    PangoContext* context = detail::ThreadPangoContext();
+    if (s.Context != context) { // first use, or first use on another thread
+        s.Layout.reset(pango_layout_new(context));
+        s.Context = context;
+        s.Dirty = true;
+    }
+    if (!s.Dirty) return s;
+
+    PangoLayout* layout = s.Layout.get();
+    const std::string text = ValidUtf8(FText);
+    bool ellipsize = FTrimming == TTextTrimming::Character;
+    Configure(layout, FFont, FHorizontalAlign, FWordWrap, ellipsize, FMaxSize);
+    s.Shown = text;
+    if (FTrimming == TTextTrimming::Word && !text.empty()) {
+        if (std::optional<std::string> trimmed = TrimToWords(layout, text, FWordWrap, FMaxSize)) {
+            s.Shown = *trimmed;
+        } else { // a single word too long for the box: cut it by characters instead
+            ellipsize = true;
+            Configure(layout, FFont, FHorizontalAlign, FWordWrap, ellipsize, FMaxSize);
+        }
+    }
+    SetLayoutText(layout, s.Shown);
+    s.WidthSet = FWordWrap || ellipsize;
+    s.Logical = LogicalExtents(layout);
+    s.Dirty = false;
+    return s;
+}
+
+TPointF TTextLayout::LayoutOrigin() const {
+    const TPangoState& s = Laid();
+    // Without a width Pango aligns lines only among themselves; the block is placed here.
+    const float freeWidth = FMaxSize.Width - FromPango(s.Logical.width);
+    const float x = s.WidthSet ? FTopLeft.X : FTopLeft.X + freeWidth * AlignFactor(FHorizontalAlign);
+    const float freeHeight = FMaxSize.Height - FromPango(s.Logical.height);
+    return {x, FTopLeft.Y + freeHeight * AlignFactor(FVerticalAlign)};
+}
+
+TRectF TTextLayout::TextRect() const {
+    if (FText.empty()) {
+        const TPointF at{FTopLeft.X + FMaxSize.Width * AlignFactor(FHorizontalAlign),
+                         FTopLeft.Y + FMaxSize.Height * AlignFactor(FVerticalAlign)};
+        return {at, 0, 0};
+    }
+    const TPangoState& s = Laid();
+    const TPointF origin = LayoutOrigin();
+    return {{origin.X + FromPango(s.Logical.x), origin.Y + FromPango(s.Logical.y)},
+            FromPango(s.Logical.width), FromPango(s.Logical.height)};
+}
+
+int TTextLayout::LineCount() const {
+    if (FText.empty()) return 0;
+    return pango_layout_get_line_count(Laid().Layout.get());
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+void TTextLayout::RenderLayout(TCanvas& canvas) const {
+    if (FText.empty() || FOpacity <= 0 || AlphaOf(FColor) == 0 || !canvas.FMatrixUsable) return;
+    const TPangoState& s = Laid();
+    const TPointF origin = LayoutOrigin();
+    cairo_t* cr = canvas.Context();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, origin.X, origin.Y);
+    detail::SetSourceColor(cr, FColor, FOpacity);
+    pango_cairo_show_layout(cr, s.Layout.get());
+    cairo_restore(cr);
+}
+
+void TTextLayout::ConvertToPath(TPathData& path) const {
+    if (FText.empty()) return;
+    const TPangoState& s = Laid();
+    const TPointF origin = LayoutOrigin();
+    detail::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0));
+    detail::CairoPtr cr(cairo_create(surface.get()));
+    cairo_move_to(cr.get(), origin.X, origin.Y);
+    pango_cairo_layout_path(cr.get(), s.Layout.get());
+    path.AddPath(detail::CurrentPath(cr.get()));
+}
+
+// --- caret and hit testing -------------------------------------------------------------
+
+int TTextLayout::PositionAtPoint(TPointF point) const {
+    const TPangoState& s = Laid();
+    if (s.Shown.empty()) return 0;
+    const TPointF origin = LayoutOrigin();
+    int byte = 0, trailing = 0;
+    pango_layout_xy_to_index(s.Layout.get(), ToPango(point.X - origin.X), ToPango(point.Y - origin.Y),
+                             &byte, &trailing);
+    // trailing counts the characters of the cluster after which the point lies.
+    const int index = CharOfByte(s.Shown, byte) + trailing;
+    return std::clamp(index, 0, int(CharCount(s.Shown)));
+}
+
+TRectF TTextLayout::CaretRect(int index) const {
+    const TPangoState& s = Laid();
+    const TPointF origin = LayoutOrigin();
+    PangoRectangle strong{};
+    pango_layout_get_cursor_pos(s.Layout.get(), ByteOfChar(s.Shown, index), &strong, nullptr);
+    return {{origin.X + FromPango(strong.x), origin.Y + FromPango(strong.y)}, 0, FromPango(strong.height)};
+}
+
+std::vector<TRectF> TTextLayout::RegionForRange(int start, int length) const {
+    std::vector<TRectF> region;
+    const TPangoState& s = Laid();
+    if (length <= 0 || s.Shown.empty()) return region;
+    const TPointF origin = LayoutOrigin();
+    const int first = ByteOfChar(s.Shown, start);
+    const int last = ByteOfChar(s.Shown, start + length);
+    const detail::LayoutIterPtr lines(pango_layout_get_iter(s.Layout.get()));
+    PangoLayoutIter* iter = lines.get();
+    do {
+        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+        if (line->start_index >= last || line->start_index + line->length < first) continue;
+        int top = 0, bottom = 0;
+        pango_layout_iter_get_line_yrange(iter, &top, &bottom);
+        int* ranges = nullptr;
+        int count = 0;
+        pango_layout_line_get_x_ranges(line, first, last, &ranges, &count);
+        for (int i = 0; i < count; ++i)
+            region.push_back({origin.X + FromPango(ranges[2 * i]), origin.Y + FromPango(top),
+                              origin.X + FromPango(ranges[2 * i + 1]), origin.Y + FromPango(bottom)});
+        g_free(ranges);
+    } while (pango_layout_iter_next_line(iter));
+    return region;
+}
+
+} // namespace kokit::fw
