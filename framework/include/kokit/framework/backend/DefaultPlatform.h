@@ -1,0 +1,18 @@
+#pragma once
+// Picks the backend for a program that wants real windows.
+
+#include <kokit/framework/Platform.h>
+
+#include <memory>
+
+namespace kokit::fw {
+
+/// The SDL backend when a display can be reached (DISPLAY or WAYLAND_DISPLAY set and
+/// SDL starts a real video driver, not "dummy" or "offscreen"); nullptr otherwise, so
+/// that the caller can choose another way (for example headless rendering).
+std::unique_ptr<IPlatform> CreateDefaultPlatform();
+
+/// Whether CreateDefaultPlatform would give a real backend now.
+bool DisplayAvailable();
+
+} // namespace kokit::fw

@@ -1,0 +1,167 @@
+#include "SdlEventRouter.h"
+#include "SdlKeyMap.h"
+#include "SdlSession.h"
+#include "SdlWindow.h"
+
+#include <kokit/framework/Application.h>
+#include <kokit/framework/Form.h>
+
+#include <cmath>
+#include <optional>
+
+namespace kokit::fw {
+
+namespace {
+/// Wheel units per notch, as the platform's wheel deltas are counted.
+constexpr int kWheelDeltaPerNotch = 120;
+/// SDL reports a double click as the second click of a run.
+constexpr Uint8 kDoubleClick = 2;
+
+std::optional<TMouseButton> ButtonFromSdl(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return TMouseButton::Left;
+    case SDL_BUTTON_RIGHT: return TMouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return TMouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+TShiftStateItem ShiftItemOf(TMouseButton button) {
+    switch (button) {
+    case TMouseButton::Left: return TShiftStateItem::Left;
+    case TMouseButton::Right: return TShiftStateItem::Right;
+    case TMouseButton::Middle: return TShiftStateItem::Middle;
+    }
+    return TShiftStateItem::Left;
+}
+
+/// Mouse events carry no modifier bits: take the keyboard's state as it is now.
+TShiftState PointerShiftState(Uint32 which) {
+    TShiftState shift = ShiftStateFromSdl(Uint16(SDL_GetModState()));
+    if (which == SDL_TOUCH_MOUSEID) shift.Include(TShiftStateItem::Touch);
+    return shift;
+}
+
+TShiftState HeldButtons(Uint32 state) {
+    TShiftState shift;
+    if (state & SDL_BUTTON_LMASK) shift.Include(TShiftStateItem::Left);
+    if (state & SDL_BUTTON_RMASK) shift.Include(TShiftStateItem::Right);
+    if (state & SDL_BUTTON_MMASK) shift.Include(TShiftStateItem::Middle);
+    return shift;
+}
+} // namespace
+
+void TSdlEventRouter::Dispatch(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: MouseButton(event.button); break;
+    case SDL_MOUSEMOTION: MouseMotion(event.motion); break;
+    case SDL_MOUSEWHEEL: MouseWheel(event.wheel); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: Key(event.key); break;
+    case SDL_TEXTINPUT: TextInput(event.text); break;
+    case SDL_TEXTEDITING: TextEditing(event.edit); break;
+    case SDL_WINDOWEVENT: WindowEvent(event.window); break;
+    case SDL_QUIT: QuitRequested(); break;
+    default: break;
+    }
+}
+
+TSdlWindow* TSdlEventRouter::WindowOf(Uint32 windowId) const { return FSession.Find(windowId); }
+
+TSdlWindow* TSdlEventRouter::KeyboardWindow(Uint32 windowId) const {
+    if (TSdlWindow* named = WindowOf(windowId)) return named;
+    for (SDL_Window* w : {SDL_GetKeyboardFocus(), SDL_GetMouseFocus()})
+        if (w)
+            if (TSdlWindow* found = WindowOf(SDL_GetWindowID(w))) return found;
+    return nullptr;
+}
+
+// ---- pointer --------------------------------------------------------------------------
+
+void TSdlEventRouter::MouseButton(const SDL_MouseButtonEvent& event) {
+    TSdlWindow* window = WindowOf(event.windowID);
+    const std::optional<TMouseButton> button = ButtonFromSdl(event.button);
+    if (!window || !button) return;
+    TShiftState shift = PointerShiftState(event.which);
+    shift.Include(ShiftItemOf(*button));
+    const TPointF p = window->ToFormUnits(float(event.x), float(event.y));
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (event.clicks == kDoubleClick) shift.Include(TShiftStateItem::Double);
+        window->Form().MouseDown(*button, shift, p.X, p.Y);
+    } else {
+        window->Form().MouseUp(*button, shift, p.X, p.Y);
+    }
+}
+
+void TSdlEventRouter::MouseMotion(const SDL_MouseMotionEvent& event) {
+    TSdlWindow* window = WindowOf(event.windowID);
+    if (!window) return;
+    const TShiftState shift = PointerShiftState(event.which) + HeldButtons(event.state);
+    const TPointF p = window->ToFormUnits(float(event.x), float(event.y));
+    window->Form().MouseMove(shift, p.X, p.Y);
+}
+
+void TSdlEventRouter::MouseWheel(const SDL_MouseWheelEvent& event) {
+    TSdlWindow* window = WindowOf(event.windowID);
+    if (!window) return;
+    // Positive is away from the user, as with the platform's wheel. A "natural scrolling"
+    // setting arrives already applied (SDL then marks the event flipped); a user interface
+    // keeps it, as the user chose it.
+    const int delta = int(std::lround(event.preciseY * kWheelDeltaPerNotch));
+    if (delta == 0) return;
+    const TPointF p = window->ToFormUnits(float(event.mouseX), float(event.mouseY));
+    window->Form().MouseWheel(PointerShiftState(event.which), delta, p.X, p.Y);
+}
+
+// ---- keyboard -------------------------------------------------------------------------
+
+void TSdlEventRouter::Key(const SDL_KeyboardEvent& event) {
+    int key = VirtualKeyFromSdl(event.keysym.sym);
+    if (key == 0) return;
+    TSdlWindow* window = KeyboardWindow(event.windowID);
+    if (!window) return;
+    // Characters arrive separately as text input, which also covers input methods.
+    char32_t keyChar = 0;
+    const TShiftState shift = ShiftStateFromSdl(event.keysym.mod);
+    if (event.type == SDL_KEYDOWN)
+        window->Form().KeyDown(key, keyChar, shift);
+    else
+        window->Form().KeyUp(key, keyChar, shift);
+}
+
+void TSdlEventRouter::TextInput(const SDL_TextInputEvent& event) {
+    if (TSdlWindow* window = KeyboardWindow(event.windowID)) window->Form().TextInput(event.text);
+}
+
+void TSdlEventRouter::TextEditing(const SDL_TextEditingEvent& event) {
+    if (TSdlWindow* window = KeyboardWindow(event.windowID))
+        window->Form().TextComposition(event.text, event.start);
+}
+
+// ---- windows and the program ----------------------------------------------------------
+
+void TSdlEventRouter::WindowEvent(const SDL_WindowEvent& event) {
+    TSdlWindow* window = WindowOf(event.windowID);
+    if (!window) return;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE: window->Form().Close(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: window->WindowResized(event.data1, event.data2); break;
+    case SDL_WINDOWEVENT_LEAVE: window->Form().MouseLeaveWindow(); break;
+    case SDL_WINDOWEVENT_EXPOSED: window->Redraw(); break;
+    default: break;
+    }
+}
+
+void TSdlEventRouter::QuitRequested() {
+    // The system or the user (Ctrl+C, a session ending) asks the program to end: close the
+    // main form the normal way, so that it can still ask whether to save.
+    TApplication* app = Application();
+    if (!app) return;
+    if (TCommonCustomForm* main = app->MainForm())
+        main->Close();
+    else
+        app->Terminate();
+}
+
+} // namespace kokit::fw

@@ -1,0 +1,34 @@
+#pragma once
+// Hands SDL's events to the forms: each event goes to the form whose window it names,
+// in that form's units and with the application's key numbers.
+
+#include <SDL2/SDL.h>
+
+namespace kokit::fw {
+
+class TSdlSession;
+class TSdlWindow;
+
+class TSdlEventRouter {
+public:
+    explicit TSdlEventRouter(TSdlSession& session) : FSession(session) {}
+
+    void Dispatch(const SDL_Event& event);
+
+private:
+    TSdlWindow* WindowOf(Uint32 windowId) const;
+    /// Keys and text for a window SDL did not name go where the keyboard or pointer is.
+    TSdlWindow* KeyboardWindow(Uint32 windowId) const;
+    void MouseButton(const SDL_MouseButtonEvent& event);
+    void MouseMotion(const SDL_MouseMotionEvent& event);
+    void MouseWheel(const SDL_MouseWheelEvent& event);
+    void Key(const SDL_KeyboardEvent& event);
+    void TextInput(const SDL_TextInputEvent& event);
+    void TextEditing(const SDL_TextEditingEvent& event);
+    void WindowEvent(const SDL_WindowEvent& event);
+    void QuitRequested();
+
+    TSdlSession& FSession;
+};
+
+} // namespace kokit::fw
