@@ -20,7 +20,8 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     std::string out;
     out.reserve(s.size() + s.size() / 2);
     std::size_t start = 0;
-    for (std::size_t pos; (pos = s.find(from, start)) != std::string::npos; start = pos + from.size()) {
+    for (std::size_t pos; (pos = s.find(from, start)) != std::string::npos;
+         start = pos + from.size()) {
         out.append(s, start, pos - start);
         out.append(to);
     }
@@ -36,7 +37,8 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
     if (lead < 0x80) return 1;
     std::size_t length;
     unsigned char minSecond = 0x80, maxSecond = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
     else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
         if (lead == 0xE0) minSecond = 0xA0;
@@ -45,7 +47,8 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
         length = 4;
         if (lead == 0xF0) minSecond = 0x90;
         if (lead == 0xF4) maxSecond = 0x8F;
-    } else return 0;
+    } else
+        return 0;
     if (i + length > s.size()) return 0;
     if (byte(i + 1) < minSecond || byte(i + 1) > maxSecond) return 0;
     for (std::size_t k = 2; k < length; ++k)
@@ -91,8 +94,10 @@ int HexValue(char c) {
 
 std::string_view TrimControlAndSpace(std::string_view s) {
     const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -125,7 +130,8 @@ std::string HexFromBytes(const std::vector<std::uint8_t>& bytes) {
 void StripZeroFill(std::vector<std::uint8_t>& bytes) {
     const std::size_t lastBlock = bytes.size() - TTextCipher::BlockSize;
     std::size_t end = bytes.size();
-    while (end > lastBlock && bytes[end - 1] == 0) --end;
+    while (end > lastBlock && bytes[end - 1] == 0)
+        --end;
     if (end > lastBlock) bytes.resize(end);
 }
 

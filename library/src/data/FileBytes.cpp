@@ -84,7 +84,8 @@ std::string ReadFileBytes(const std::filesystem::path& Path) {
 
 void WriteFileAtomically(const std::filesystem::path& Path, std::string_view Bytes) {
     const std::filesystem::path temporary = TemporaryNameFor(Path);
-    TFileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode));
+    TFileDescriptor fd(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode));
     if (fd.Get() < 0) Fail("Cannot create", temporary);
     try {
         struct stat existing {};

@@ -16,8 +16,8 @@ class TTempAppDir {
 public:
     TTempAppDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string leaf = std::string("kokit-") + (info ? info->name() : "test") + "-" +
-                                 std::to_string(getpid());
+        const std::string leaf =
+            std::string("kokit-") + (info ? info->name() : "test") + "-" + std::to_string(getpid());
         FPath = std::filesystem::temp_directory_path() / leaf;
         std::filesystem::remove_all(FPath);
         std::filesystem::create_directories(FPath);

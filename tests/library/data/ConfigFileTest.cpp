@@ -71,8 +71,8 @@ TEST_F(ConfigFileTest, NamesMatchInAnyLetterCaseForReplaceAndRemove) {
 
 TEST_F(ConfigFileTest, KeyedEntriesAreStoredAsCipherTextAndNeedTheKey) {
     ConfigFileSet("token", "secret value", Key);
-    EXPECT_EQ(FileBytes(), Bom + EncryptText("token", Key) + "=" +
-                               EncryptText("secret value", Key) + "\r\n");
+    EXPECT_EQ(FileBytes(),
+              Bom + EncryptText("token", Key) + "=" + EncryptText("secret value", Key) + "\r\n");
     EXPECT_EQ(FileBytes().find("secret"), std::string::npos);
     EXPECT_EQ(ConfigFileGet("token", "none"), "none");
     EXPECT_EQ(ConfigFileGet("token", "none", "another key"), "none");
@@ -131,7 +131,8 @@ TEST_F(ConfigFileTest, SavingLeavesNoTemporaryFileBehind) {
     ConfigFileSet("a", "1");
     ConfigFileSet("a", "2");
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(FilePath().parent_path())) ++files;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(FilePath().parent_path()))
+        ++files;
     EXPECT_EQ(files, 1);
 }
 
