@@ -1,0 +1,90 @@
+#pragma once
+// An open, password-protected SQLCipher database file, with a cache of prepared
+// statements so that the store's fixed statements are compiled once per connection.
+
+#include "data/SqliteStatement.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace kokit {
+
+class TSqliteConnection {
+public:
+    /// Opens Path, creating an empty database when it does not exist, under Password (an
+    /// empty Password leaves the file unencrypted). Throws ESqliteError when SQLCipher is
+    /// not the engine in use, and when the file is not a database under this password
+    /// (IsUnreadableFile() then tells so).
+    TSqliteConnection(const std::string& Path, const std::string& Password);
+    ~TSqliteConnection();
+    TSqliteConnection(const TSqliteConnection&) = delete;
+    TSqliteConnection& operator=(const TSqliteConnection&) = delete;
+
+    /// Runs every statement of Sql in order, ignoring result rows.
+    void ExecuteBatch(std::string_view Sql);
+
+    /// A statement on loan from the cache: reset, with no parameter bound, when the loan
+    /// ends, so that no finished query keeps a read lock on the file.
+    /// A statement on loan is never evicted from the cache.
+    class TStatementLease {
+    public:
+        TStatementLease(TSqliteStatement& Statement, bool& Leased);
+        ~TStatementLease();
+        TStatementLease(const TStatementLease&) = delete;
+        TStatementLease& operator=(const TStatementLease&) = delete;
+        TSqliteStatement* operator->() const { return &FStatement; }
+        TSqliteStatement& operator*() const { return FStatement; }
+
+    private:
+        TSqliteStatement& FStatement;
+        bool& FLeased;
+    };
+    /// The single statement Sql, prepared on first use and kept for the next ones. Throws
+    /// ESqliteError when Sql does not compile or holds more than one statement, or when
+    /// it is already on loan.
+    TStatementLease Statement(const std::string& Sql);
+
+    /// Rows changed by the latest insert, update or delete.
+    int Changes() const;
+    sqlite3* Handle() const { return FDb; }
+
+private:
+    void CheckCipherEngine();
+    void CheckKey();
+
+    sqlite3* FDb = nullptr;
+    void EvictIdleStatements();
+
+    struct TCachedStatement {
+        std::unique_ptr<TSqliteStatement> Statement;
+        bool Leased = false;
+    };
+    std::unordered_map<std::string, TCachedStatement> FStatements;
+};
+
+/// Several statements as one: everything is undone unless Commit is reached. A savepoint,
+/// so that it also works inside a transaction the application opened itself.
+class TSqliteSavepoint {
+public:
+    explicit TSqliteSavepoint(TSqliteConnection& Connection);
+    ~TSqliteSavepoint();
+    TSqliteSavepoint(const TSqliteSavepoint&) = delete;
+    TSqliteSavepoint& operator=(const TSqliteSavepoint&) = delete;
+    void Commit();
+
+private:
+    TSqliteConnection& FConnection;
+    bool FDone = false;
+};
+
+/// Re-keys the existing database file at Path from OldPassword to NewPassword in place.
+/// Throws ESqliteError when the file does not exist, does not open under OldPassword, or
+/// cannot be re-keyed.
+void ChangeDatabasePassword(const std::string& Path, const std::string& OldPassword,
+                            const std::string& NewPassword);
+
+} // namespace kokit
