@@ -1,0 +1,45 @@
+#pragma once
+// The variable-length-code LZW decompressor of GIF image data.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace kokit {
+
+class TGifLzwDecoder {
+public:
+    /// The smallest and largest minimum code size that yields colour indices of one byte.
+    static constexpr int MinCodeSizeLow = 2;
+    static constexpr int MinCodeSizeHigh = 8;
+
+    /// Decodes one image's data (its sub-block payloads joined) into at most pixelCount
+    /// colour indices and answers those it got: damaged or short data decodes as far as
+    /// it goes, and a minCodeSize out of range gives nothing. The answer stays valid until
+    /// the next call. Throws std::bad_alloc when the indices do not fit in memory.
+    std::span<const std::uint8_t> Decode(int minCodeSize, std::span<const std::uint8_t> data,
+                                         std::size_t pixelCount);
+
+private:
+    static constexpr int kMaxCodeBits = 12;
+    static constexpr std::size_t kTableSize = std::size_t(1) << kMaxCodeBits;
+
+    /// Runs the decompressor; answers how many indices it produced.
+    std::size_t DecodeInto(int minCodeSize, std::span<const std::uint8_t> data,
+                           std::size_t pixelCount);
+    /// Makes room for this many indices. The buffer is left uninitialised: only what
+    /// decoding writes is ever read, so a huge image announced by a few bytes of data
+    /// costs memory pages only for what those bytes decode to.
+    void Reserve(std::size_t count);
+
+    // Every string in the table has already been output once, so an entry is just where
+    // that copy starts and how long it is: decoding a code is a copy within the output.
+    std::array<std::uint32_t, kTableSize> FStart{};
+    std::array<std::uint16_t, kTableSize> FLength{};
+    std::unique_ptr<std::uint8_t[]> FIndices;
+    std::size_t FCapacity = 0;
+};
+
+} // namespace kokit
