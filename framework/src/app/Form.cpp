@@ -23,6 +23,19 @@ template <typename F> void ForEachControl(const TFmxObject* root, F&& f) {
         ForEachControl(child, f);
     }
 }
+
+/// Shows an event aimed at target to its ancestors, innermost first, until one takes
+/// it; true when one did or when target died meanwhile.
+template <typename F> bool OfferToAncestors(TControl* target, F&& offer) {
+    std::vector<TWeakRef<TControl>> ancestors;
+    for (TControl* a = target->ParentControl(); a; a = a->ParentControl()) ancestors.emplace_back(a);
+    TWeakRef<TControl> alive(target);
+    for (auto& ref : ancestors) {
+        if (!alive) return true;
+        if (TControl* a = ref.Get(); a && offer(a)) return true;
+    }
+    return !alive;
+}
 } // namespace
 
 TCommonCustomForm::TCommonCustomForm(TComponent* AOwner) : TFmxObject(AOwner) {
@@ -330,6 +343,10 @@ void TCommonCustomForm::MouseDown(TMouseButton button, TShiftState shift, float 
         FPressedTarget = target;
     }
     if (target->CanFocus()) target->SetFocus();
+    if (!ref || OfferToAncestors(ref.Get(), [&](TControl* a) {
+            return a->ChildrenMouseDown(ref.Get(), button, shift, p);
+        }))
+        return;
     if (TControl* t = ref.Get()) {
         const TPointF local = t->AbsoluteToLocal(p);
         t->MouseDown(button, shift, local.X, local.Y);
@@ -344,7 +361,9 @@ void TCommonCustomForm::MouseMove(TShiftState shift, float x, float y) {
     else
         SetHovered(hit);
     TControl* target = FCaptured ? FCaptured : hit;
-    if (!target) return;
+    if (!target ||
+        OfferToAncestors(target, [&](TControl* a) { return a->ChildrenMouseMove(target, shift, p); }))
+        return;
     const TPointF local = target->AbsoluteToLocal(p);
     target->MouseMove(shift, local.X, local.Y);
 }
@@ -355,7 +374,9 @@ void TCommonCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x,
     if (button == TMouseButton::Left) FCaptured = nullptr;
     TWeakRef<TControl> pressed(FPressedTarget);
     FPressedTarget = nullptr;
-    if (target) {
+    if (target && !OfferToAncestors(target, [&](TControl* a) {
+            return a->ChildrenMouseUp(target, button, shift, p);
+        })) {
         TWeakRef<TControl> ref(target);
         const TPointF local = target->AbsoluteToLocal(p);
         target->MouseUp(button, shift, local.X, local.Y);

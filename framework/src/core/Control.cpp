@@ -310,7 +310,14 @@ void TControl::InvalidateRect(const TRectF& local) {
     if (IsLoading() || IsDestroying() || !FVisible) return;
     TCommonCustomForm* form = Form();
     if (!form) return;
-    form->Invalidate(AbsoluteMatrix().MapRect(local));
+    // An effect on this control or an ancestor spreads the change (a shadow moves with
+    // what casts it), so the area grows through each effect on the way up.
+    TRectF area = local;
+    for (const TControl* c = this; c; c = c->ParentControl()) {
+        if (const TEffect* effect = c->ActiveEffect()) area = effect->EffectRect(area);
+        area = c->LocalMatrix().MapRect(area);
+    }
+    form->Invalidate(area);
 }
 
 void TControl::Paint(TCanvas&) {}
@@ -398,6 +405,10 @@ void TControl::KeyUp(int& Key, char32_t& KeyChar, TShiftState Shift) {
 void TControl::TextInput(const std::string&) {}
 void TControl::TextComposition(const std::string&, int) {}
 void TControl::DialogKey(int&, TShiftState) {}
+
+bool TControl::ChildrenMouseDown(TControl*, TMouseButton, TShiftState, TPointF) { return false; }
+bool TControl::ChildrenMouseMove(TControl*, TShiftState, TPointF) { return false; }
+bool TControl::ChildrenMouseUp(TControl*, TMouseButton, TShiftState, TPointF) { return false; }
 
 void TControl::Click() {
     if (OnClick) OnClick(this);

@@ -141,6 +141,15 @@ public:
     virtual void TextComposition(const std::string& utf8, int cursor);
     /// Offered to every control of the form for keys nobody consumed (default buttons).
     virtual void DialogKey(int& Key, TShiftState Shift);
+    /// Pointer events aimed at a descendant are first shown to its ancestors, innermost
+    /// first, with the point in form coordinates. A container that turns a drag over its
+    /// children into its own gesture (a scroll box) watches them here; returning true
+    /// takes the event away from the descendant.
+    virtual bool ChildrenMouseDown(TControl* AObject, TMouseButton Button, TShiftState Shift,
+                                   TPointF AbsolutePoint);
+    virtual bool ChildrenMouseMove(TControl* AObject, TShiftState Shift, TPointF AbsolutePoint);
+    virtual bool ChildrenMouseUp(TControl* AObject, TMouseButton Button, TShiftState Shift,
+                                 TPointF AbsolutePoint);
     virtual void Click();
     virtual void DblClick();
     virtual void DoMouseEnter();
