@@ -38,7 +38,8 @@ template <typename F> bool OfferToAncestors(TControl* target, F&& offer) {
 }
 } // namespace
 
-TCommonCustomForm::TCommonCustomForm(TComponent* AOwner) : TFmxObject(AOwner) {
+TCommonCustomForm::TCommonCustomForm(TComponent* AOwner)
+    : TFmxObject(AOwner), FGestures(std::make_unique<TGestureRecognizer>(*this)) {
     if (TApplication* app = Application()) app->FormCreated(this);
 }
 
@@ -334,6 +335,7 @@ void TCommonCustomForm::ControlHidden(TControl* control) {
 
 void TCommonCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     const TPointF p{x, y};
+    FGestures->MouseDown(button, shift, p);
     TControl* target = FCaptured ? FCaptured : ObjectAtPoint(p);
     SetHovered(target);
     if (!target) return;
@@ -361,6 +363,8 @@ void TCommonCustomForm::MouseMove(TShiftState shift, float x, float y) {
     else
         SetHovered(hit);
     TControl* target = FCaptured ? FCaptured : hit;
+    // A handled pan takes the pointer's moves for itself.
+    if (FGestures->MouseMove(shift, p)) return;
     if (!target ||
         OfferToAncestors(target, [&](TControl* a) { return a->ChildrenMouseMove(target, shift, p); }))
         return;
@@ -370,6 +374,8 @@ void TCommonCustomForm::MouseMove(TShiftState shift, float x, float y) {
 
 void TCommonCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     const TPointF p{x, y};
+    // A double tap that a control handled stands for this release's click.
+    const bool doubleTapTaken = FGestures->MouseUp(button, shift, p);
     TControl* target = FCaptured ? FCaptured : ObjectAtPoint(p);
     if (button == TMouseButton::Left) FCaptured = nullptr;
     TWeakRef<TControl> pressed(FPressedTarget);
@@ -381,17 +387,35 @@ void TCommonCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x,
         const TPointF local = target->AbsoluteToLocal(p);
         target->MouseUp(button, shift, local.X, local.Y);
         // A click is a press and release on the same control.
-        if (TControl* t = ref.Get(); t && t == pressed.Get() && t->PointInObject(local) &&
-                                     t->AbsoluteEnabled())
+        if (TControl* t = ref.Get(); t && !doubleTapTaken && t == pressed.Get() &&
+                                     t->PointInObject(local) && t->AbsoluteEnabled())
             t->MouseClick(button, shift, local.X, local.Y);
     }
     if (!IsDestroying()) SetHovered(ObjectAtPoint(p));
 }
 
 void TCommonCustomForm::MouseWheel(TShiftState shift, int delta, float x, float y) {
+    if (FGestures->MouseWheel(shift, delta, {x, y})) return;
     bool handled = false;
     for (TControl* c = ObjectAtPoint({x, y}); c && !handled; c = c->ParentControl())
         c->MouseWheel(shift, delta, handled);
+}
+
+bool TCommonCustomForm::Gesture(const TGestureEventInfo& info, TControl* origin) {
+    const std::optional<TInteractiveGesture> kind = InteractiveGestureOf(info.GestureID);
+    if (!kind) return false;
+    TWeakRef<TControl> current(origin ? origin : ObjectAtPoint(info.Location));
+    while (TControl* c = current.Get()) {
+        // Taken before the handler runs, which may free or move the control.
+        TWeakRef<TControl> parent(c->ParentControl());
+        if (c->InteractiveGestures().Contains(*kind) && c->AbsoluteEnabled()) {
+            bool handled = false;
+            c->Gesture(info, handled);
+            if (handled) return true;
+        }
+        current = parent;
+    }
+    return false;
 }
 
 void TCommonCustomForm::MouseLeaveWindow() {

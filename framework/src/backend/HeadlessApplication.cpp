@@ -2,7 +2,10 @@
 #include <kokit/framework/Timer.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
 
+#include <algorithm>
 #include <chrono>
+#include <tuple>
+#include <utility>
 
 namespace kokit::fw {
 
@@ -74,6 +77,41 @@ void THeadlessApplication::Drag(TCommonCustomForm& form, TPointF from, TPointF t
 
 void THeadlessApplication::Wheel(TCommonCustomForm& form, TPointF p, int delta) {
     form.MouseWheel({}, delta, p.X, p.Y);
+}
+
+void THeadlessApplication::TouchDown(TCommonCustomForm& form,
+                                     TGestureRecognizer::TFingerId finger, TPointF p) {
+    form.Gestures().TouchDown(finger, p);
+}
+
+void THeadlessApplication::TouchMove(TCommonCustomForm& form,
+                                     TGestureRecognizer::TFingerId finger, TPointF p) {
+    form.Gestures().TouchMove(finger, p);
+}
+
+void THeadlessApplication::TouchUp(TCommonCustomForm& form, TGestureRecognizer::TFingerId finger,
+                                   TPointF p) {
+    form.Gestures().TouchUp(finger, p);
+}
+
+void THeadlessApplication::Pinch(TCommonCustomForm& form, TPointF center, float fromDistance,
+                                 float toDistance, int steps) {
+    TWeakRef<TCommonCustomForm> alive(&form);
+    const auto fingers = [center](float distance) {
+        return std::pair{TPointF{center.X - distance / 2, center.Y},
+                         TPointF{center.X + distance / 2, center.Y}};
+    };
+    auto [left, right] = fingers(fromDistance);
+    TouchDown(form, 0, left);
+    if (alive) TouchDown(form, 1, right);
+    for (int i = 1; i <= steps && alive; ++i) {
+        const float t = float(i) / float(std::max(1, steps));
+        std::tie(left, right) = fingers(fromDistance + (toDistance - fromDistance) * t);
+        TouchMove(form, 0, left);
+        if (alive) TouchMove(form, 1, right);
+    }
+    if (alive) TouchUp(form, 1, right);
+    if (alive) TouchUp(form, 0, left);
 }
 
 int THeadlessApplication::PressKey(TCommonCustomForm& form, int key, char32_t keyChar,

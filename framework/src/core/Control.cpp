@@ -418,6 +418,10 @@ void TControl::DblClick() {
     if (OnDblClick) OnDblClick(this);
 }
 
+void TControl::Gesture(const TGestureEventInfo& EventInfo, bool& Handled) {
+    if (OnGesture) OnGesture(this, EventInfo, Handled);
+}
+
 void TControl::DoMouseEnter() {
     FIsMouseOver = true;
     if (OnMouseEnter) OnMouseEnter(this);

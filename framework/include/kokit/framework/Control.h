@@ -2,6 +2,7 @@
 // TControl: a visual element with float geometry, alignment, input and painting.
 
 #include <kokit/framework/FmxObject.h>
+#include <kokit/framework/Gestures.h>
 #include <kokit/framework/Types.h>
 
 #include <functional>
@@ -152,6 +153,8 @@ public:
                                  TPointF AbsolutePoint);
     virtual void Click();
     virtual void DblClick();
+    /// A gesture this control asked for (InteractiveGestures); raises OnGesture.
+    virtual void Gesture(const TGestureEventInfo& EventInfo, bool& Handled);
     virtual void DoMouseEnter();
     virtual void DoMouseLeave();
     virtual void DoEnter();
@@ -165,6 +168,11 @@ public:
     TKeyEvent OnKeyDown, OnKeyUp;
     TPaintEvent OnPainting, OnPaint;
     TNotifyEvent OnResize, OnResized;
+    TGestureEvent OnGesture;
+
+    /// The gestures this control wants delivered (none by default).
+    TInteractiveGestures InteractiveGestures() const { return FInteractiveGestures; }
+    void SetInteractiveGestures(TInteractiveGestures v) { FInteractiveGestures = v; }
 
 protected:
     /// Draws the control itself (children are painted afterwards).
@@ -206,6 +214,7 @@ private:
     int FTabOrder = -1;
     float FOpacity = 1;
     std::string FHint;
+    TInteractiveGestures FInteractiveGestures;
     int FUpdating = 0;
     bool FRealigning = false, FNeedsRealign = false;
     bool FIsMouseOver = false, FPressed = false;

@@ -4,6 +4,7 @@
 // pointer and key input to its controls (hit testing, capture, hover, focus).
 
 #include <kokit/framework/Control.h>
+#include <kokit/framework/GestureRecognizer.h>
 #include <kokit/framework/Platform.h>
 
 #include <functional>
@@ -100,6 +101,14 @@ public:
     void TextInput(const std::string& utf8);
     void TextComposition(const std::string& utf8, int cursor);
 
+    /// Turns this form's mouse input, and the touch input a backend feeds it, into
+    /// gestures.
+    TGestureRecognizer& Gestures() { return *FGestures; }
+    /// Offers a gesture to origin (by default the control under its location) and then
+    /// to each parent, every one that asked for this gesture, until one handles it.
+    /// Returns whether one did.
+    bool Gesture(const TGestureEventInfo& info, TControl* origin = nullptr);
+
     IWindow* Handle() const { return FWindow.get(); }
 
     TNotifyEvent OnCreate, OnShow, OnHide, OnResize, OnActivate;
@@ -145,6 +154,7 @@ private:
     TRectF FDirty;
     std::unique_ptr<TBitmap> FBuffer;
     std::unique_ptr<IWindow> FWindow;
+    std::unique_ptr<TGestureRecognizer> FGestures;
 };
 
 class TForm : public TCommonCustomForm {

@@ -42,6 +42,20 @@ public:
     /// Press at from, move in steps to to, release there.
     void Drag(TCommonCustomForm& form, TPointF from, TPointF to, int steps = 8);
     void Wheel(TCommonCustomForm& form, TPointF p, int delta);
+    // Touch, in form coordinates: fingers feed the form's gesture recogniser, as the
+    // SDL backend's finger events do.
+    void TouchDown(TCommonCustomForm& form, TGestureRecognizer::TFingerId finger, TPointF p);
+    void TouchMove(TCommonCustomForm& form, TGestureRecognizer::TFingerId finger, TPointF p);
+    void TouchUp(TCommonCustomForm& form, TGestureRecognizer::TFingerId finger, TPointF p);
+    /// Two fingers on a horizontal line through center spread (or close) from one
+    /// distance to another in steps, then lift.
+    void Pinch(TCommonCustomForm& form, TPointF center, float fromDistance, float toDistance,
+               int steps = 4);
+    /// Delivers a gesture straight to the controls, as the recogniser would; returns
+    /// whether one handled it.
+    bool Gesture(TCommonCustomForm& form, const TGestureEventInfo& info) {
+        return form.Gesture(info);
+    }
     /// Key down and up; returns the key as the form's handlers left it (0 = consumed).
     int PressKey(TCommonCustomForm& form, int key, char32_t keyChar = 0, TShiftState shift = {});
     void TypeText(TCommonCustomForm& form, const std::string& utf8);
