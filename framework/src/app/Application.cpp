@@ -19,7 +19,6 @@ TApplication::TApplication(std::unique_ptr<IPlatform> platform)
     : TComponent(nullptr), FPlatform(std::move(platform)) {
     if (gApplication) throw EComponentError("An application object already exists");
     gApplication = this;
-    OpenMainThreadQueue();
     SetMainThreadWakeHandler([p = FPlatform.get()] { p->Wake(); });
 }
 
@@ -28,7 +27,9 @@ TApplication::~TApplication() {
     WaitForBackgroundWork();
     BeginDestruction(); // frees the forms while the platform still exists
     SetMainThreadWakeHandler(nullptr);
+    // Work still waiting for the main thread will never run now: release its threads.
     CloseMainThreadQueue();
+    OpenMainThreadQueue();
     gApplication = nullptr;
 }
 

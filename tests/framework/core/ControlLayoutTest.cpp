@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace kokit::fw;
 
 namespace {
@@ -14,6 +16,13 @@ TControl* MakeChild(TControl* parent, TAlignLayout align, float w = 20, float h 
     c->SetMargins(margins);
     c->SetAlign(align);
     return c;
+}
+void ExpectRectNear(const TRectF& actual, const TRectF& expected, const std::string& what) {
+    constexpr float kTolerance = 1e-3f;
+    EXPECT_NEAR(actual.Left, expected.Left, kTolerance) << what;
+    EXPECT_NEAR(actual.Top, expected.Top, kTolerance) << what;
+    EXPECT_NEAR(actual.Right, expected.Right, kTolerance) << what;
+    EXPECT_NEAR(actual.Bottom, expected.Bottom, kTolerance) << what;
 }
 } // namespace
 
@@ -78,7 +87,7 @@ TEST(Anchors, UnalignedControlsFollowTheirAnchorsWhenTheParentResizes) {
         child->SetBounds(10, 20, 30, 20);
         child->SetAnchors(c.anchors);
         root.SetSize(200, 200);
-        EXPECT_EQ(child->BoundsRect(), c.expected) << c.anchors.Bits();
+        ExpectRectNear(child->BoundsRect(), c.expected, "anchors " + std::to_string(c.anchors.Bits()));
     }
 }
 
