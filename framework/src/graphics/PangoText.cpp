@@ -1,8 +1,10 @@
 #include "PangoText.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace kokit::fw::detail {
 
@@ -11,10 +13,18 @@ namespace {
 /// Pango picks a default size for 0; a tiny size keeps "no size" drawing nothing visible.
 constexpr float SmallestFontSize = 0.01f;
 
+/// Pango loads the font configuration on a thread of its own and lets the first layouts
+/// run meanwhile; loading it here first, once, keeps fontconfig's start-up single-threaded.
+PangoFontMap* NewFontMap() {
+    static std::once_flag configured;
+    std::call_once(configured, [] { FcInit(); });
+    return pango_cairo_font_map_new();
+}
+
 class TThreadFontState {
 public:
     TThreadFontState()
-        : FFontMap(pango_cairo_font_map_new()),
+        : FFontMap(NewFontMap()),
           FContext(pango_font_map_create_context(static_cast<PangoFontMap*>(FFontMap.get()))) {
         PangoContext* context = static_cast<PangoContext*>(FContext.get());
         pango_context_set_round_glyph_positions(context, FALSE);

@@ -266,6 +266,11 @@ int TTextLayout::LineCount() const {
     return pango_layout_get_line_count(Laid().Layout.get());
 }
 
+int TTextLayout::UnknownGlyphCount() const {
+    if (FText.empty()) return 0;
+    return pango_layout_get_unknown_glyphs_count(Laid().Layout.get());
+}
+
 // --- drawing ---------------------------------------------------------------------------
 
 void TTextLayout::RenderLayout(TCanvas& canvas) const {
@@ -285,7 +290,9 @@ void TTextLayout::ConvertToPath(TPathData& path) const {
     if (FText.empty()) return;
     const TPangoState& s = Laid();
     const TPointF origin = LayoutOrigin();
-    detail::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0));
+    // Any surface serves for collecting outlines, but Cairo skips glyphs entirely on a
+    // zero-sized one.
+    detail::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
     detail::CairoPtr cr(cairo_create(surface.get()));
     cairo_move_to(cr.get(), origin.X, origin.Y);
     pango_cairo_layout_path(cr.get(), s.Layout.get());
@@ -331,9 +338,16 @@ std::vector<TRectF> TTextLayout::RegionForRange(int start, int length) const {
         int* ranges = nullptr;
         int count = 0;
         pango_layout_line_get_x_ranges(line, first, last, &ranges, &count);
-        for (int i = 0; i < count; ++i)
-            region.push_back({origin.X + FromPango(ranges[2 * i]), origin.Y + FromPango(top),
-                              origin.X + FromPango(ranges[2 * i + 1]), origin.Y + FromPango(bottom)});
+        const std::size_t lineStart = region.size();
+        for (int i = 0; i < count; ++i) {
+            const TRectF piece{origin.X + FromPango(ranges[2 * i]), origin.Y + FromPango(top),
+                               origin.X + FromPango(ranges[2 * i + 1]), origin.Y + FromPango(bottom)};
+            // Pango splits a range at every change of font or script; neighbours merge.
+            if (region.size() > lineStart && SameValue(region.back().Right, piece.Left, 0.01f))
+                region.back().Right = piece.Right;
+            else
+                region.push_back(piece);
+        }
         g_free(ranges);
     } while (pango_layout_iter_next_line(iter));
     return region;

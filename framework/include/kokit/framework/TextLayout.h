@@ -59,6 +59,8 @@ public:
     float TextWidth() const { return TextRect().Width(); }
     float TextHeight() const { return TextRect().Height(); }
     int LineCount() const;
+    /// Characters no installed font can show (drawn as boxes); 0 when all are covered.
+    int UnknownGlyphCount() const;
 
     /// Draws the text in Color at Opacity.
     void RenderLayout(TCanvas& canvas) const;
