@@ -271,8 +271,9 @@ void TCommonCustomForm::SetFocused(TControl* control) {
     TWeakRef<TControl> old(FFocused);
     FFocused = control;
     if (TControl* o = old.Get()) o->DoExit();
-    if (FFocused) FFocused->DoEnter();
+    // Off first: a text editor taking the focus switches it on again in its DoEnter.
     if (FWindow) FWindow->SetTextInputActive(false, {});
+    if (FFocused) FFocused->DoEnter();
 }
 
 void TCommonCustomForm::FocusNext(bool backwards) {

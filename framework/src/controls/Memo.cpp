@@ -1,0 +1,118 @@
+#include <kokit/framework/Canvas.h>
+#include <kokit/framework/Memo.h>
+
+#include "TextEditView.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kokit::fw {
+
+// ---- lines -----------------------------------------------------------------------------
+
+std::vector<std::string> TMemoLines::Split() const {
+    std::vector<std::string> lines;
+    const std::string& text = FMemo.Text();
+    if (text.empty()) return lines;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+        lines.push_back(text.substr(start, nl - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+void TMemoLines::Assign(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += lines[i];
+    }
+    FMemo.SetText(text);
+}
+
+void TMemoLines::CheckIndex(int index, int count) const {
+    if (index < 0 || index >= count)
+        throw std::out_of_range("memo line " + std::to_string(index) + " does not exist (the memo has " +
+                                std::to_string(count) + " lines)");
+}
+
+int TMemoLines::Count() const { return int(Split().size()); }
+
+std::string TMemoLines::operator[](int index) const {
+    const std::vector<std::string> lines = Split();
+    CheckIndex(index, int(lines.size()));
+    return lines[std::size_t(index)];
+}
+
+void TMemoLines::Add(const std::string& line) { Insert(Count(), line); }
+
+void TMemoLines::Insert(int index, const std::string& line) {
+    std::vector<std::string> lines = Split();
+    CheckIndex(index, int(lines.size()) + 1);
+    lines.insert(lines.begin() + index, line);
+    Assign(lines);
+}
+
+void TMemoLines::Delete(int index) {
+    std::vector<std::string> lines = Split();
+    CheckIndex(index, int(lines.size()));
+    lines.erase(lines.begin() + index);
+    Assign(lines);
+}
+
+void TMemoLines::Clear() { FMemo.SetText({}); }
+
+// ---- memo ------------------------------------------------------------------------------
+
+TMemo::TMemo(TComponent* AOwner) : TCustomTextEditor(AOwner, true) {
+    SetSize(DefaultWidth, DefaultHeight);
+    TextSettings().SetVertAlign(TTextAlign::Leading);
+    TextSettings().SetWordWrap(true);
+}
+
+TRectF TMemo::ContentBounds() const {
+    const TSizeF size = View().ContentSize();
+    return TRectF::FromSize(size.Width, size.Height);
+}
+
+TPointF TMemo::ViewportPosition() const { return View().Scroll(); }
+
+void TMemo::SetViewportPosition(TPointF p) {
+    if (View().SetScroll(p)) Repaint();
+}
+
+void TMemo::ScrollBy(float dx, float dy) {
+    const TPointF at = ViewportPosition();
+    SetViewportPosition({at.X + dx, at.Y + dy});
+}
+
+void TMemo::GoToTextEnd() { SetCaretPosition(EditModel().Length()); }
+
+void TMemo::ReturnPressed(int& Key) {
+    if (ReadOnly()) return;
+    UserEdited(EditModel().Insert("\n"));
+    Key = 0;
+}
+
+void TMemo::Paint(TCanvas& canvas) {
+    TCustomTextEditor::Paint(canvas);
+    PaintScrollBar(canvas);
+}
+
+void TMemo::PaintScrollBar(TCanvas& canvas) const {
+    const TTextEditView& view = View();
+    const TRectF& box = view.Box();
+    const float content = view.ContentSize().Height;
+    if (content <= box.Height() || box.Height() <= 0) return;
+    const float thumb = std::max(MinScrollThumb, box.Height() * box.Height() / content);
+    const float travel = box.Height() - thumb;
+    const float top = box.Top + travel * view.Scroll().Y / (content - box.Height());
+    const float right = Width() - ScrollBarWidth / 2;
+    TCanvasSaveState saved(canvas);
+    canvas.Fill().SetKind(TBrushKind::Solid);
+    canvas.Fill().SetColor(ScrollBarColor);
+    canvas.FillRect({right - ScrollBarWidth, top, right, top + thumb}, ScrollBarWidth / 2,
+                    ScrollBarWidth / 2, AllCorners, AbsoluteOpacity());
+}
+
+} // namespace kokit::fw

@@ -1,0 +1,441 @@
+#include <kokit/framework/Application.h>
+#include <kokit/framework/Canvas.h>
+#include <kokit/framework/Caret.h>
+#include <kokit/framework/Form.h>
+#include <kokit/framework/TextEditor.h>
+
+#include "TextEditView.h"
+#include "text/Utf8.h"
+
+#include <cmath>
+
+namespace kokit::fw {
+
+namespace {
+
+constexpr int KeyPageUp = 33, KeyPageDown = 34, KeyInsert = 45;
+constexpr int WheelNotch = 120;
+constexpr int LinesPerWheelNotch = 3;
+constexpr char32_t FirstPrintable = 0x20;
+
+bool Has(TShiftState shift, TShiftStateItem item) { return shift.Contains(item); }
+
+/// The platform's clipboard, when an application with a platform exists.
+IPlatform* ClipboardPlatform() {
+    TApplication* app = Application();
+    return app ? &app->Platform() : nullptr;
+}
+
+} // namespace
+
+TCustomTextEditor::TCustomTextEditor(TComponent* AOwner, bool multiLine)
+    : TControl(AOwner), FModel(multiLine), FView(std::make_unique<TTextEditView>(FModel)),
+      FCaret(new TCaret(this)) {
+    SetCanFocus(true);
+    SetPadding({TextPadding, TextPadding, TextPadding, TextPadding});
+    FTextSettings.OnChanged = [this] { InvalidateLayout(); };
+    FCaret->OnChanged = [this] {
+        if (!FLayoutDirty) InvalidateRect(FView->CaretRect().Inflate(FCaret->Width() + 1, 1));
+    };
+}
+
+TCustomTextEditor::~TCustomTextEditor() {
+    // The form forgets a dying control without telling it; the input method must not
+    // stay switched on for an editor that is gone.
+    if (IsFocused())
+        if (IWindow* window = Form()->Handle()) window->SetTextInputActive(false, {});
+}
+
+// ---- properties ------------------------------------------------------------------------
+
+void TCustomTextEditor::SetText(const std::string& v) {
+    if (!FModel.SetText(v)) return;
+    ProgramChangedText();
+}
+
+void TCustomTextEditor::SetMaxLength(int v) {
+    if (FModel.SetMaxLength(v)) ProgramChangedText();
+}
+
+void TCustomTextEditor::ProgramChangedText() {
+    FCommittedText = FModel.Text();
+    InvalidateLayout();
+    // A text from the program is read from its beginning (a long message in a memo); the
+    // caret waits at the end and comes into view with the first key.
+    View().SetScroll({0, 0});
+    FPreferredX = -1;
+    FCaret->Restart();
+    UpdateTextInput();
+    TextChanged();
+    TWeakRef<TCustomTextEditor> alive(this);
+    if (OnChangeTracking) OnChangeTracking(this);
+    if (alive && OnChange) OnChange(this);
+}
+
+void TCustomTextEditor::SetReadOnly(bool v) {
+    if (v == FModel.ReadOnly()) return;
+    FModel.SetReadOnly(v);
+    UpdateCaretActivity();
+    UpdateTextInput();
+    InvalidateLayout();
+}
+
+void TCustomTextEditor::SetFrameless(bool v) {
+    if (v == FFrameless) return;
+    FFrameless = v;
+    Repaint();
+}
+
+void TCustomTextEditor::SetCaretPosition(int v) { MoveCaretTo(v, false); }
+
+void TCustomTextEditor::SetSelLength(int v) {
+    FModel.Select(FModel.SelStart(), v);
+    CaretMoved();
+}
+
+void TCustomTextEditor::SelectAll() {
+    FModel.SelectAll();
+    CaretMoved();
+}
+
+void TCustomTextEditor::ResetSelection() { MoveCaretTo(FModel.CaretPosition(), false); }
+
+// ---- layout and refresh ----------------------------------------------------------------
+
+void TCustomTextEditor::InvalidateLayout() {
+    FLayoutDirty = true;
+    Repaint();
+}
+
+TTextEditView& TCustomTextEditor::View() const {
+    if (FLayoutDirty) {
+        FLayoutDirty = false;
+        FView->Update(FTextSettings, {TextBox(), WrapsText(), VerticalTextAlign(), MasksText(),
+                                      FCaret->Width()});
+    }
+    return *FView;
+}
+
+void TCustomTextEditor::Resize() {
+    InvalidateLayout();
+    TControl::Resize();
+}
+
+void TCustomTextEditor::DoRealign() {
+    TControl::DoRealign();
+    InvalidateLayout(); // inner buttons may have taken room from the text
+}
+
+void TCustomTextEditor::CaretMoved() {
+    View().ScrollToCaret();
+    FCaret->Restart();
+    UpdateTextInput();
+    Repaint();
+}
+
+void TCustomTextEditor::MoveCaretTo(int pos, bool extend) {
+    FModel.MoveCaret(pos, extend);
+    FPreferredX = -1;
+    CaretMoved();
+}
+
+void TCustomTextEditor::UserEdited(bool changed) {
+    if (!changed) {
+        CaretMoved();
+        return;
+    }
+    FPreferredX = -1;
+    InvalidateLayout();
+    CaretMoved();
+    TextChanged();
+    TWeakRef<TCustomTextEditor> alive(this);
+    if (OnChangeTracking) OnChangeTracking(this);
+    if (alive && OnTyping) OnTyping(this);
+}
+
+void TCustomTextEditor::Commit() {
+    if (FModel.Text() == FCommittedText) return;
+    std::string text = FModel.Text();
+    TWeakRef<TCustomTextEditor> alive(this);
+    if (OnValidate) {
+        OnValidate(this, text);
+        if (!alive) return;
+        if (text != FModel.Text()) {
+            FModel.SetText(text);
+            InvalidateLayout();
+            CaretMoved();
+            TextChanged();
+        }
+    }
+    FCommittedText = FModel.Text();
+    if (OnChange) OnChange(this);
+}
+
+// ---- focus and the input method --------------------------------------------------------
+
+void TCustomTextEditor::UpdateCaretActivity() { FCaret->SetActive(IsFocused() && !ReadOnly()); }
+
+void TCustomTextEditor::UpdateTextInput() {
+    if (!IsFocused()) return;
+    TCommonCustomForm* form = Form();
+    IWindow* window = form ? form->Handle() : nullptr;
+    if (!window) return;
+    if (ReadOnly()) {
+        window->SetTextInputActive(false, {});
+        FTextInputCaret = {};
+        return;
+    }
+    // The input method places its candidate window at the caret: tell it where that is.
+    const TRectF caret = AbsoluteMatrix().MapRect(View().CaretRect());
+    if (caret == FTextInputCaret) return;
+    FTextInputCaret = caret;
+    window->SetTextInputActive(true, caret);
+}
+
+void TCustomTextEditor::DoEnter() {
+    FTextInputCaret = {};
+    UpdateCaretActivity();
+    UpdateTextInput();
+    Repaint();
+    TControl::DoEnter();
+}
+
+void TCustomTextEditor::DoExit() {
+    FModel.SetComposition({}, 0);
+    FSelecting = false;
+    FConsumedKey = 0;
+    UpdateCaretActivity();
+    InvalidateLayout();
+    TWeakRef<TCustomTextEditor> alive(this);
+    Commit();
+    if (alive) TControl::DoExit();
+}
+
+// ---- pointer ---------------------------------------------------------------------------
+
+void TCustomTextEditor::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
+    TWeakRef<TCustomTextEditor> alive(this);
+    TControl::MouseDown(Button, Shift, X, Y);
+    if (!alive || Button != TMouseButton::Left) return;
+    if (FModel.Composing()) {
+        FModel.SetComposition({}, 0);
+        InvalidateLayout();
+    }
+    const int pos = View().PositionAt({X, Y});
+    if (Has(Shift, TShiftStateItem::Double)) {
+        const TTextRange word = FModel.WordAt(pos);
+        FModel.Select(word.Start, word.Length);
+        FPreferredX = -1;
+        CaretMoved();
+    } else {
+        MoveCaretTo(pos, Has(Shift, TShiftStateItem::Shift));
+    }
+    FSelecting = true;
+}
+
+void TCustomTextEditor::MouseMove(TShiftState Shift, float X, float Y) {
+    TWeakRef<TCustomTextEditor> alive(this);
+    TControl::MouseMove(Shift, X, Y);
+    if (alive && FSelecting && IsPressed()) MoveCaretTo(View().PositionAt({X, Y}), true);
+}
+
+void TCustomTextEditor::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
+    if (Button == TMouseButton::Left) FSelecting = false;
+    TControl::MouseUp(Button, Shift, X, Y);
+}
+
+void TCustomTextEditor::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
+    TWeakRef<TCustomTextEditor> alive(this);
+    TControl::MouseWheel(Shift, WheelDelta, Handled);
+    if (!alive || Handled) return;
+    TTextEditView& view = View();
+    const float lineHeight = view.CaretRect(0).Height();
+    const float dy = -float(WheelDelta) / WheelNotch * LinesPerWheelNotch * lineHeight;
+    if (view.SetScroll({view.Scroll().X, view.Scroll().Y + dy})) {
+        Handled = true;
+        UpdateTextInput();
+        Repaint();
+    }
+}
+
+// ---- keys and text ---------------------------------------------------------------------
+
+void TCustomTextEditor::KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) {
+    TWeakRef<TCustomTextEditor> alive(this);
+    TControl::KeyDown(Key, KeyChar, Shift);
+    if (!alive) return;
+    FConsumedKey = 0;
+    if (Key != 0) {
+        const int key = Key;
+        if (key == vkKeys::Return) {
+            ReturnPressed(Key); // may free the editor
+        } else if (HandleKey(key, Shift)) {
+            Key = 0;
+        }
+        if (Key == 0 && alive) FConsumedKey = key;
+    } else if (KeyChar >= FirstPrintable && !Has(Shift, TShiftStateItem::Ctrl)) {
+        UserEdited(FModel.Insert(utf8::Encode(KeyChar)));
+        KeyChar = 0;
+    }
+}
+
+void TCustomTextEditor::KeyUp(int& Key, char32_t& KeyChar, TShiftState Shift) {
+    TWeakRef<TCustomTextEditor> alive(this);
+    TControl::KeyUp(Key, KeyChar, Shift);
+    if (!alive || Key == 0 || Key != FConsumedKey) return;
+    // The key did its work here: the form must not act on it too (Back-space deleting a
+    // character must not also leave the screen).
+    FConsumedKey = 0;
+    Key = 0;
+}
+
+bool TCustomTextEditor::HandleKey(int key, TShiftState shift) {
+    const bool extend = Has(shift, TShiftStateItem::Shift);
+    const bool ctrl = Has(shift, TShiftStateItem::Ctrl);
+    const TTextUnit unit = ctrl ? TTextUnit::Word : TTextUnit::Character;
+    switch (key) {
+    case vkKeys::Left:
+    case vkKeys::Right: MoveHorizontally(key == vkKeys::Right, shift); return true;
+    case vkKeys::Home:
+        MoveCaretTo(ctrl ? 0 : View().ScreenLineStart(FModel.CaretPosition()), extend);
+        return true;
+    case vkKeys::End:
+        MoveCaretTo(ctrl ? FModel.Length() : View().ScreenLineEnd(FModel.CaretPosition()), extend);
+        return true;
+    case vkKeys::Up:
+    case vkKeys::Down:
+    case KeyPageUp:
+    case KeyPageDown: {
+        if (!FModel.MultiLine()) return false;
+        const float line = View().CaretRect().Height();
+        const float page = std::max(line, View().Box().Height() - line);
+        const float step = key == vkKeys::Up || key == vkKeys::Down ? line : page;
+        MoveVertically(key == vkKeys::Up || key == KeyPageUp ? -step : step, extend);
+        return true;
+    }
+    case vkKeys::Back: UserEdited(FModel.DeleteBackward(MasksText() ? TTextUnit::Character : unit)); return true;
+    case vkKeys::Delete:
+        if (extend && !ctrl) {
+            CutToClipboard();
+        } else {
+            UserEdited(FModel.DeleteForward(MasksText() ? TTextUnit::Character : unit));
+        }
+        return true;
+    default: return HandleShortcut(key, shift);
+    }
+}
+
+bool TCustomTextEditor::HandleShortcut(int key, TShiftState shift) {
+    const bool ctrl = Has(shift, TShiftStateItem::Ctrl) || Has(shift, TShiftStateItem::Command);
+    const bool extend = Has(shift, TShiftStateItem::Shift);
+    if (key == KeyInsert && ctrl) CopyToClipboard();
+    else if (key == KeyInsert && extend) PasteFromClipboard();
+    else if (!ctrl) return false;
+    else if (key == 'A') SelectAll();
+    else if (key == 'C') CopyToClipboard();
+    else if (key == 'X') CutToClipboard();
+    else if (key == 'V') PasteFromClipboard();
+    else return false;
+    return true;
+}
+
+void TCustomTextEditor::MoveHorizontally(bool forward, TShiftState shift) {
+    const bool extend = Has(shift, TShiftStateItem::Shift);
+    const int caret = FModel.CaretPosition();
+    int target;
+    if (Has(shift, TShiftStateItem::Ctrl)) {
+        // Word jumps would tell where the spaces of a hidden password are.
+        if (MasksText())
+            target = forward ? FModel.Length() : 0;
+        else
+            target = forward ? FModel.NextPosition(caret, TTextUnit::Word)
+                             : FModel.PreviousPosition(caret, TTextUnit::Word);
+    } else if (FModel.HasSelection() && !extend) {
+        // The first press only collapses the selection to the side it points to.
+        target = forward ? FModel.SelStart() + FModel.SelLength() : FModel.SelStart();
+    } else {
+        target = forward ? FModel.NextPosition(caret, TTextUnit::Character)
+                         : FModel.PreviousPosition(caret, TTextUnit::Character);
+    }
+    MoveCaretTo(target, extend);
+}
+
+void TCustomTextEditor::MoveVertically(float dy, bool extend) {
+    TTextEditView& view = View();
+    const int caret = FModel.CaretPosition();
+    if (FPreferredX < 0) FPreferredX = view.CaretRect(caret).Left;
+    const float column = FPreferredX;
+    FModel.MoveCaret(view.PositionAtOffset(caret, column, dy), extend);
+    CaretMoved();
+    FPreferredX = column;
+}
+
+void TCustomTextEditor::TextInput(const std::string& utf8) {
+    TControl::TextInput(utf8);
+    UserEdited(FModel.Insert(utf8));
+}
+
+void TCustomTextEditor::TextComposition(const std::string& utf8, int cursor) {
+    TControl::TextComposition(utf8, cursor);
+    const bool textChanged = FModel.SetComposition(utf8, cursor);
+    InvalidateLayout();
+    UserEdited(textChanged);
+}
+
+// ---- clipboard -------------------------------------------------------------------------
+
+void TCustomTextEditor::CopyToClipboard() {
+    if (MasksText() || !FModel.HasSelection()) return;
+    if (IPlatform* platform = ClipboardPlatform()) platform->SetClipboardText(FModel.SelText());
+}
+
+void TCustomTextEditor::CutToClipboard() {
+    if (MasksText() || ReadOnly() || !FModel.HasSelection()) return;
+    IPlatform* platform = ClipboardPlatform();
+    if (!platform) return;
+    platform->SetClipboardText(FModel.SelText());
+    UserEdited(FModel.DeleteSelection());
+}
+
+void TCustomTextEditor::PasteFromClipboard() {
+    if (ReadOnly()) return;
+    IPlatform* platform = ClipboardPlatform();
+    if (!platform) return;
+    const std::string text = platform->ClipboardText();
+    if (!text.empty()) UserEdited(FModel.Insert(text));
+}
+
+// ---- painting --------------------------------------------------------------------------
+
+void TCustomTextEditor::Paint(TCanvas& canvas) {
+    const float opacity = AbsoluteOpacity();
+    const TRectF frame = LocalRect();
+    if (!FFrameless) {
+        TCanvasSaveState saved(canvas);
+        canvas.Fill().SetKind(TBrushKind::Solid);
+        canvas.Fill().SetColor(BackgroundColor);
+        canvas.FillRect(frame, CornerRadius, CornerRadius, AllCorners, opacity);
+        canvas.Stroke().SetKind(TBrushKind::Solid);
+        canvas.Stroke().SetColor(IsFocused() ? FocusedBorderColor : BorderColor);
+        canvas.Stroke().SetThickness(1);
+        canvas.DrawRect(frame.Inflate(-0.5f, -0.5f), CornerRadius, CornerRadius, AllCorners,
+                        opacity);
+    }
+    TTextEditView& view = View();
+    const TRectF box = view.Box();
+    TTextEditPaintOptions options;
+    options.ShowSelection = IsFocused();
+    options.SelectionColor = SelectionColor;
+    options.Prompt = PromptText();
+    options.PromptColor = PromptColor;
+    // Sideways the text stops at the box; up and down it may use the padding.
+    options.Clip = {box.Left, frame.Top + 1, box.Right, frame.Bottom - 1};
+    options.Opacity = opacity;
+    view.Paint(canvas, *FCaret, options);
+}
+
+bool IsTextEditor(const TControl* control) {
+    return dynamic_cast<const TCustomTextEditor*>(control) != nullptr;
+}
+
+} // namespace kokit::fw
