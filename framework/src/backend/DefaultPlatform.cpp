@@ -3,12 +3,20 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 namespace kokit::fw {
 
 namespace {
+// An X server busy with other clients may drop a new connection before it answers; a
+// few tries with growing pauses (under half a second in all) tell that apart from a
+// display that is not there.
+constexpr int kConnectAttempts = 5;
+constexpr std::chrono::milliseconds kFirstRetryPause{25};
+
 bool DisplayNamed() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* value = std::getenv(name); value && *value) return true;
@@ -25,11 +33,17 @@ bool IsRealVideoDriver(std::string_view driver) {
 
 std::unique_ptr<IPlatform> CreateDefaultPlatform() {
     if (!DisplayNamed()) return nullptr;
-    try {
-        auto platform = std::make_unique<TSdlPlatform>();
-        if (IsRealVideoDriver(platform->VideoDriver())) return platform;
-    } catch (const ESdlError&) {
-        // No display after all: the caller takes another way.
+    std::chrono::milliseconds pause = kFirstRetryPause;
+    for (int attempt = 1; attempt <= kConnectAttempts; ++attempt) {
+        try {
+            auto platform = std::make_unique<TSdlPlatform>();
+            if (IsRealVideoDriver(platform->VideoDriver())) return platform;
+            return nullptr;
+        } catch (const ESdlError&) {
+            // Not reachable this time; after the last try the caller takes another way.
+        }
+        if (attempt < kConnectAttempts) std::this_thread::sleep_for(pause);
+        pause *= 2;
     }
     return nullptr;
 }
