@@ -1,0 +1,59 @@
+#pragma once
+// A picture slot of TKoButton: a multi-resolution picture, drawn stretched into the
+// slot, optionally with rounded corners and recoloured to one colour.
+
+#include <kokit/framework/MultiResBitmap.h>
+#include <kokit/framework/Types.h>
+#include <kokit/visual/KoSlot.h>
+
+#include <string>
+
+namespace kokit {
+
+class TKoBitmap : public TKoSlot {
+public:
+    explicit TKoBitmap(TKoButton& AButton);
+
+    /// The slot's own picture at several scales; changes repaint the button.
+    fw::TMultiResBitmap& MultiResBitmap() { return FMultiResBitmap; }
+    const fw::TMultiResBitmap& MultiResBitmap() const { return FMultiResBitmap; }
+    /// The picture for the button's display scale, created empty when there is none.
+    fw::TBitmap& Bitmap();
+    /// Copies a picture into the item for the button's display scale.
+    void SetBitmap(const fw::TBitmap& v);
+
+    float XRadius() const { return FXRadius; }
+    void SetXRadius(float v);
+    float YRadius() const { return FYRadius; }
+    void SetYRadius(float v);
+    float Opacity() const { return FOpacity; }
+    void SetOpacity(float v);
+    fw::TCorners Corners() const { return FCorners; }
+    void SetCorners(fw::TCorners v);
+    fw::TCornerType CornerType() const { return FCornerType; }
+    void SetCornerType(fw::TCornerType v);
+    /// Web address of the picture; stored with the slot.
+    const std::string& BitmapUrl() const { return FBitmapUrl; }
+    void SetBitmapUrl(const std::string& v) { FBitmapUrl = v; }
+    /// Colour the picture is drawn in (its shape and transparency kept); 0 = its own colours.
+    fw::TAlphaColor NewBitmapColor() const { return FNewBitmapColor; }
+    void SetNewBitmapColor(fw::TAlphaColor v);
+    /// The colour taken while the pointer is over the button; 0 = no change.
+    fw::TAlphaColor NewBitmapColorMouseEnter() const { return FNewBitmapColorMouseEnter; }
+    void SetNewBitmapColorMouseEnter(fw::TAlphaColor v) { FNewBitmapColorMouseEnter = v; }
+
+    /// The slot's rectangle in button coordinates for the button's present size.
+    fw::TRectF GetBitmapRect() { return PlaceInButton(); }
+
+private:
+    fw::TMultiResBitmap FMultiResBitmap;
+    float FXRadius = 0, FYRadius = 0;
+    float FOpacity = 1;
+    fw::TCorners FCorners = fw::AllCorners;
+    fw::TCornerType FCornerType = fw::TCornerType::Round;
+    std::string FBitmapUrl;
+    fw::TAlphaColor FNewBitmapColor = 0;
+    fw::TAlphaColor FNewBitmapColorMouseEnter = 0;
+};
+
+} // namespace kokit

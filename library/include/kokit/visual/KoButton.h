@@ -1,0 +1,252 @@
+#pragma once
+// TKoButton: the library's all-purpose tappable control. One rectangle with five text
+// slots, five picture slots and a red badge, arranged freely inside it; the slots follow
+// the button's size by their anchors. Serves as push button, list row, bottom-bar tab,
+// check box, radio button, progress bar, slider and title, as ButtonMode says.
+
+#include <kokit/framework/Brush.h>
+#include <kokit/framework/Control.h>
+#include <kokit/framework/Form.h>
+#include <kokit/visual/KoBitmap.h>
+#include <kokit/visual/KoButtonTags.h>
+#include <kokit/visual/KoTextP.h>
+
+#include <array>
+#include <string>
+
+namespace kokit::fw {
+class TImageList;
+}
+
+namespace kokit {
+
+/// Arrangement and behaviour family of a TKoButton.
+enum class TButtonMode {
+    bmADefault,
+    bmBitmapCenter,
+    bmLeftToRight,
+    bmTopToBottom,
+    bmProgressBar_LeftToRight,
+    bmProgressBar_TopToBottom,
+    bmCheckBox,
+    bmBitmapCaptionDetailDateAndNumbler,
+    bmOneText,
+    bmBitmapCaptionDetailMore,
+    bmBitmapCaptionMore,
+    bmCheckBox_TopToBottom,
+    bmCaptionAndMore,
+};
+
+class TKoButton : public fw::TControl, public TKoButtonTags {
+public:
+    /// Slots are numbered from 1, as in KoText1 … KoText5 and KoBitmap1 … KoBitmap5.
+    static constexpr int SlotCount = 5;
+    static constexpr fw::TAlphaColor DefaultFillColor = 0xFFE0E0E0;
+    static constexpr fw::TAlphaColor DefaultStrokeColor = 0xFF999999;
+    static constexpr fw::TAlphaColor DefaultGroupSelectedColor = 0xFF2290FC;
+    static constexpr fw::TAlphaColor DefaultGroupSelectedFontColor = 0xFFFFFFFF;
+    static constexpr float DefaultSize = 50;
+    static constexpr float TipFontSize = 10.1f;
+    static constexpr fw::TAlphaColor TipFontColor = 0xFFFFFFFF;
+
+    explicit TKoButton(fw::TComponent* AOwner);
+    ~TKoButton() override;
+
+    const std::string& Author() const;
+    const std::string& Version() const;
+
+    TButtonMode ButtonMode() const { return FButtonMode; }
+    /// Stores the mode and repaints. While the button is being designed (not loaded),
+    /// the mode's preset arrangement of the slots is applied as well.
+    void SetButtonMode(TButtonMode v);
+
+    // References kept for the application; each becomes null when its target is freed.
+    TKoButton* HelpButton() const { return FHelpButton; }
+    void SetHelpButton(TKoButton* v);
+    /// An image control.
+    fw::TControl* Image() const { return FImage; }
+    void SetImage(fw::TControl* v);
+    /// An edit control.
+    fw::TControl* Edit() const { return FEdit; }
+    void SetEdit(fw::TControl* v);
+
+    // Overlay and state colours; 0 = none / unchanged.
+    fw::TAlphaColor MouseDownColor() const { return FMouseDownColor; }
+    void SetMouseDownColor(fw::TAlphaColor v);
+    fw::TAlphaColor DisabledColor() const { return FDisabledColor; }
+    void SetDisabledColor(fw::TAlphaColor v);
+    fw::TAlphaColor MouseEnterColor() const { return FMouseEnterColor; }
+    void SetMouseEnterColor(fw::TAlphaColor v);
+    fw::TAlphaColor MouseEnterTextColor() const { return FMouseEnterTextColor; }
+    void SetMouseEnterTextColor(fw::TAlphaColor v) { FMouseEnterTextColor = v; }
+    fw::TAlphaColor MouseEnterBorderColor() const { return FMouseEnterBorderColor; }
+    void SetMouseEnterBorderColor(fw::TAlphaColor v) { FMouseEnterBorderColor = v; }
+    /// The overlay colour painted over the shape now (hover, press, disabled); 0 = none.
+    fw::TAlphaColor BackgroundColor() const { return FBackgroundColor; }
+
+    // Slots.
+    TKoTextP& KoText(int slot);
+    TKoTextP& KoText1() { return KoText(1); }
+    TKoTextP& KoText2() { return KoText(2); }
+    TKoTextP& KoText3() { return KoText(3); }
+    TKoTextP& KoText4() { return KoText(4); }
+    TKoTextP& KoText5() { return KoText(5); }
+    /// The badge text.
+    TKoTextP& KoTipText() { return FTipText; }
+    TKoBitmap& KoBitmap(int slot);
+    TKoBitmap& KoBitmap1() { return KoBitmap(1); }
+    TKoBitmap& KoBitmap2() { return KoBitmap(2); }
+    TKoBitmap& KoBitmap3() { return KoBitmap(3); }
+    TKoBitmap& KoBitmap4() { return KoBitmap(4); }
+    TKoBitmap& KoBitmap5() { return KoBitmap(5); }
+
+    // Shape.
+    float XRadius() const { return FXRadius; }
+    void SetXRadius(float v);
+    float YRadius() const { return FYRadius; }
+    void SetYRadius(float v);
+    fw::TCorners Corners() const { return FCorners; }
+    void SetCorners(fw::TCorners v);
+    fw::TSides Sides() const { return FSides; }
+    void SetSides(fw::TSides v);
+    fw::TCornerType CornerType() const { return FCornerType; }
+    void SetCornerType(fw::TCornerType v);
+    /// Outline and background; changes repaint unless inside BeginUpdate/EndUpdate.
+    fw::TStrokeBrush& Stroke() { return FStroke; }
+    const fw::TStrokeBrush& Stroke() const { return FStroke; }
+    fw::TBrush& Fill() { return FFill; }
+    const fw::TBrush& Fill() const { return FFill; }
+
+    // Press feedback and keys.
+    float PressDistance() const { return FPressDistance; }
+    void SetPressDistance(float v) { FPressDistance = v; }
+    float PressOpacity() const { return FPressOpacity; }
+    void SetPressOpacity(float v) { FPressOpacity = v; }
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool v) { FCancel = v; }
+    bool Default() const { return FDefault; }
+    void SetDefault(bool v) { FDefault = v; }
+
+    // Groups, check state and progress.
+    int GroupID() const { return FGroupID; }
+    void SetGroupID(int v) { FGroupID = v; }
+    fw::TAlphaColor GroupSelectedColor() const { return FGroupSelectedColor; }
+    void SetGroupSelectedColor(fw::TAlphaColor v) { FGroupSelectedColor = v; }
+    fw::TAlphaColor GroupSelectedFontColor() const { return FGroupSelectedFontColor; }
+    void SetGroupSelectedFontColor(fw::TAlphaColor v) { FGroupSelectedFontColor = v; }
+    fw::TAlphaColor GroupSelectedBorderColor() const { return FGroupSelectedBorderColor; }
+    void SetGroupSelectedBorderColor(fw::TAlphaColor v) { FGroupSelectedBorderColor = v; }
+    bool IsChecked() const { return FIsChecked; }
+    void SetIsChecked(bool v);
+    float ProgressBarMin() const { return FProgressBarMin; }
+    void SetProgressBarMin(float v) { FProgressBarMin = v; }
+    float ProgressBarMax() const { return FProgressBarMax; }
+    void SetProgressBarMax(float v) { FProgressBarMax = v; }
+    float ProgressBarPos() const { return FProgressBarPos; }
+    void SetProgressBarPos(float v);
+    /// Milliseconds the button stays disabled after a tap.
+    int NextEnableDelay() const { return FNextEnableDelay; }
+    void SetNextEnableDelay(int v) { FNextEnableDelay = v; }
+
+    // Pictures from a shared image list, for slots without a picture of their own.
+    fw::TImageList* Images() const { return FImages; }
+    void SetImages(fw::TImageList* v);
+    int ImageIndex(int slot) const;
+    void SetImageIndex(int slot, int v);
+    int ImageIndex1() const { return ImageIndex(1); }
+    void SetImageIndex1(int v) { SetImageIndex(1, v); }
+    int ImageIndex2() const { return ImageIndex(2); }
+    void SetImageIndex2(int v) { SetImageIndex(2, v); }
+    int ImageIndex3() const { return ImageIndex(3); }
+    void SetImageIndex3(int v) { SetImageIndex(3, v); }
+    int ImageIndex4() const { return ImageIndex(4); }
+    void SetImageIndex4(int v) { SetImageIndex(4, v); }
+    int ImageIndex5() const { return ImageIndex(5); }
+    void SetImageIndex5(int v) { SetImageIndex(5, v); }
+
+    fw::TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(fw::TModalResult v) { FModalResult = v; }
+
+    /// The picture slot N shows: its own picture best matching the display scale, else
+    /// the linked image-list entry; null when it has none.
+    const fw::TBitmap* Bitmap(int slot);
+    /// Replaces the picture slot N shows, when it shows one; otherwise nothing is stored.
+    /// A picture that came from the image list is replaced for this slot only: the list
+    /// is shared with other controls and stays as it is.
+    void SetBitmap(int slot, const fw::TBitmap& v);
+    const fw::TBitmap* Bitmap1() { return Bitmap(1); }
+    void SetBitmap1(const fw::TBitmap& v) { SetBitmap(1, v); }
+    const fw::TBitmap* Bitmap2() { return Bitmap(2); }
+    void SetBitmap2(const fw::TBitmap& v) { SetBitmap(2, v); }
+    const fw::TBitmap* Bitmap3() { return Bitmap(3); }
+    void SetBitmap3(const fw::TBitmap& v) { SetBitmap(3, v); }
+    const fw::TBitmap* Bitmap4() { return Bitmap(4); }
+    void SetBitmap4(const fw::TBitmap& v) { SetBitmap(4, v); }
+    const fw::TBitmap* Bitmap5() { return Bitmap(5); }
+    void SetBitmap5(const fw::TBitmap& v) { SetBitmap(5, v); }
+
+    /// The display scale of the button's window (1 without one), read now and kept.
+    float GetScreenScale();
+    /// Draws a slot's picture into a rectangle: stretched, or through a rounded clip
+    /// when the slot has corner radii, at the slot's opacity times the button's.
+    void KoDrawbitmap(fw::TCanvas& aCanvas, const TKoBitmap& aKobitmap, const fw::TBitmap& aBitmap,
+                      const fw::TRectF& DstImageRect) const;
+
+    /// Takes every slot's anchor distances from the button's present size.
+    void UpdateSlotAnchorDistances();
+
+protected:
+    void Paint(fw::TCanvas& canvas) override;
+    void Loaded() override;
+    void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
+
+private:
+    template <typename T> void SetReference(T*& field, T* value);
+    /// A disabled button shows DisabledColor; once enabled again that overlay goes.
+    void UpdateDisabledOverlay();
+    void RepaintWhenChanged(bool changed);
+    void WatchBrushes();
+    static std::size_t SlotIndex(int slot);
+    /// The slot's own picture item best matching the display scale, if it has one.
+    fw::TBitmapItem* OwnPicture(std::size_t index);
+    /// The slot's image-list picture for the display scale, if it is linked to one.
+    const fw::TBitmap* ListPicture(std::size_t index);
+
+    TButtonMode FButtonMode = TButtonMode::bmADefault;
+    TKoButton* FHelpButton = nullptr;
+    fw::TControl* FImage = nullptr;
+    fw::TControl* FEdit = nullptr;
+    fw::TImageList* FImages = nullptr;
+
+    fw::TAlphaColor FMouseDownColor = 0, FDisabledColor = 0, FMouseEnterColor = 0;
+    fw::TAlphaColor FMouseEnterTextColor = 0, FMouseEnterBorderColor = 0;
+    fw::TAlphaColor FBackgroundColor = 0;
+
+    std::array<TKoTextP, SlotCount> FTexts;
+    TKoTextP FTipText;
+    std::array<TKoBitmap, SlotCount> FBitmaps;
+    std::array<int, SlotCount> FImageIndexes;
+
+    float FXRadius = 0, FYRadius = 0;
+    fw::TCorners FCorners = fw::AllCorners;
+    fw::TSides FSides = fw::AllSides;
+    fw::TCornerType FCornerType = fw::TCornerType::Round;
+    fw::TStrokeBrush FStroke{fw::TBrushKind::Solid, DefaultStrokeColor};
+    fw::TBrush FFill{fw::TBrushKind::Solid, DefaultFillColor};
+
+    float FPressDistance = 0, FPressOpacity = 0;
+    bool FCancel = false, FDefault = false;
+    int FGroupID = -1;
+    fw::TAlphaColor FGroupSelectedColor = DefaultGroupSelectedColor;
+    fw::TAlphaColor FGroupSelectedFontColor = DefaultGroupSelectedFontColor;
+    fw::TAlphaColor FGroupSelectedBorderColor = DefaultGroupSelectedColor;
+    bool FIsChecked = false;
+    float FProgressBarMin = 0, FProgressBarMax = 100, FProgressBarPos = 0;
+    int FNextEnableDelay = 0;
+    fw::TModalResult FModalResult = fw::mrNone;
+
+    float FScreenScale = 1;  // display scale as last read
+    float FCurrentScale = 1; // scale of the last own picture found
+};
+
+} // namespace kokit

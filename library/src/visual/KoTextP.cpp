@@ -1,0 +1,23 @@
+#include <kokit/visual/KoTextP.h>
+
+#include <kokit/visual/KoButton.h>
+
+namespace kokit {
+
+TKoTextP::TKoTextP(TKoButton& AButton) : TKoSlot(AButton) {
+    FTextSettings.Font().SetSize(DefaultFontSize);
+    FTextSettings.SetFontColor(fw::TAlphaColors::Black);
+    FTextSettings.SetTrimming(fw::TTextTrimming::None);
+    FTextSettings.SetWordWrap(true);
+    FTextSettings.SetHorzAlign(fw::TTextAlign::Center);
+    FTextSettings.SetVertAlign(fw::TTextAlign::Center);
+    FTextSettings.OnChanged = [this] { Changed(); };
+}
+
+void TKoTextP::SetText(const std::string& v) {
+    if (v == FText) return;
+    FText = v;
+    Changed();
+}
+
+} // namespace kokit
