@@ -197,6 +197,8 @@ void TControl::DoAddObject(TFmxObject* AObject) {
         else
             c->RecordAnchorDistances();
         c->Repaint();
+    } else if (dynamic_cast<TEffect*>(AObject)) {
+        Repaint();
     }
 }
 
@@ -304,7 +306,9 @@ void TControl::ReleaseCapture() {
 
 // ---- painting -------------------------------------------------------------------------
 
-void TControl::Repaint() { InvalidateRect(LocalRect()); }
+// The area the last paint through an effect covered is included, so that a shadow that
+// shrank, was switched off or removed is cleared too.
+void TControl::Repaint() { InvalidateRect(LocalRect().Union(FEffectArea)); }
 
 void TControl::InvalidateRect(const TRectF& local) {
     if (IsLoading() || IsDestroying() || !FVisible) return;
@@ -334,11 +338,13 @@ void TControl::PaintTo(TCanvas& canvas) {
     canvas.MultiplyMatrix(LocalMatrix());
     TEffect* effect = ActiveEffect();
     if (!effect) {
+        FEffectArea = {};
         PaintSelfAndChildren(canvas);
         return;
     }
     // Paint the control off-screen, then let the effect place it.
     const TRectF area = effect->EffectRect(LocalRect());
+    FEffectArea = area;
     const float scale = canvas.Scale();
     TBitmap image(std::max(1, int(std::ceil(area.Width() * scale))),
                   std::max(1, int(std::ceil(area.Height() * scale))));

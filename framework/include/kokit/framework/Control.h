@@ -218,6 +218,7 @@ private:
     int FUpdating = 0;
     bool FRealigning = false, FNeedsRealign = false;
     bool FIsMouseOver = false, FPressed = false;
+    TRectF FEffectArea; // what the last paint through an effect covered, local
 };
 
 } // namespace kokit::fw
