@@ -1,5 +1,7 @@
 # Embeds binary files into a target as byte arrays, looked up by name at run time
-# (kokit::fw::FindResource). Each call adds one generated source to TARGET.
+# (kokit::fw::FindResource). Each call adds one generated source to TARGET, which must be
+# an executable or an object library: a static library would let the linker drop the
+# unreferenced table.
 function(kokit_embed_assets TARGET)
   cmake_parse_arguments(ARG "" "BASE_DIR" "FILES" ${ARGN})
   set(out "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_assets.cpp")

@@ -61,7 +61,8 @@ void DrawTitleStrip(TCanvas& c) {
     TGradient g;
     g.StartPosition = {0, 0.5f};
     g.StopPosition = {1, 0.5f};
-    g.Points = {{0xFF1E9BEF, 0}, {0xFF2C7FE6, 0.55f}, {0xFF4A62D8, 1}};
+    // Dark slate, so that the white, red and blue runs of the main title all stand out.
+    g.Points = {{0xFF1B2230, 0}, {0xFF262F42, 0.55f}, {0xFF313B52, 1}};
     c.Fill().SetKind(TBrushKind::Gradient);
     c.Fill().SetGradient(g);
     c.FillRect({0, 0, 372, 5}, 1);

@@ -1,0 +1,37 @@
+#pragma once
+// Small builders the demo's screens share: a configured text slot, the look of a list
+// row, colours.
+
+#include <kokit/visual/KoButton.h>
+
+#include <functional>
+#include <string>
+
+namespace pkokit {
+
+inline constexpr kokit::fw::TAlphaColor kScreenFill = 0xFFFCFCFC;
+inline constexpr kokit::fw::TAlphaColor kTitleBarBlue = 0xFF18B4ED;
+inline constexpr kokit::fw::TAlphaColor kEntryTextColor = 0xFF272727;
+inline constexpr kokit::fw::TAlphaColor kEntryLineColor = 0xFFA3110B;
+inline constexpr kokit::fw::TAlphaColor kNone = 0x00000000;
+
+/// Sets a text slot's text and font in one call.
+void SetSlotText(kokit::TKoTextP& slot, const std::string& text, float fontSize,
+                 kokit::fw::TAlphaColor color, kokit::fw::TTextAlign horzAlign,
+                 bool wordWrap = false);
+
+/// A solid fill, and a stroke drawn only on the given sides (or none).
+void SetSolidFill(kokit::TKoButton& button, kokit::fw::TAlphaColor color);
+void SetStrokeSides(kokit::TKoButton& button, kokit::fw::TSides sides,
+                    kokit::fw::TAlphaColor color);
+void RemoveStroke(kokit::TKoButton& button);
+
+/// A new button owned by owner, placed on parent, named, sized, switched to mode and
+/// arranged by that mode's preset, as a designer would have stored it. prepare runs
+/// before the preset (pictures and slot sizes the preset fits itself to).
+kokit::TKoButton* CreateButton(kokit::fw::TComponent* owner, kokit::fw::TFmxObject* parent,
+                               const std::string& name, kokit::TButtonMode mode, float width,
+                               float height,
+                               const std::function<void(kokit::TKoButton&)>& prepare = {});
+
+} // namespace pkokit
