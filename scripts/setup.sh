@@ -13,7 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev openssl
   libsqlcipher-dev
   libzxing-dev libicu-dev
-  libgif-dev
+  libgif-dev libstb-dev
   xvfb xauth xdotool imagemagick xfonts-base x11-utils
   python3
 )

@@ -4,24 +4,19 @@
 #include "CairoHandles.h"
 #include "PixelFormat.h"
 #include "codecs/ImageCodecs.h"
+#include "codecs/PictureFile.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 namespace kokit::fw {
 
 namespace {
-
-/// A picture file larger than this is refused before reading it into memory.
-constexpr std::uintmax_t MaxPictureFileBytes = std::uintmax_t(512) * 1024 * 1024;
 
 cairo_surface_t* CreateSurface(int width, int height) {
     if (width < 0 || height < 0)
@@ -48,42 +43,6 @@ std::string LowerExtension(const std::string& fileName) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     return ext;
-}
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(fileName, error);
-    if (error) throw EBitmapError("cannot read picture '" + fileName + "': " + error.message());
-    if (size > MaxPictureFileBytes)
-        throw EBitmapError("picture file '" + fileName + "' is " + std::to_string(size) +
-                           " bytes, more than the " + std::to_string(MaxPictureFileBytes) +
-                           " bytes we accept");
-    std::ifstream in(fileName, std::ios::binary);
-    std::vector<std::uint8_t> bytes(size);
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
-        throw EBitmapError("cannot read picture '" + fileName + "': " + std::strerror(errno));
-    return bytes;
-}
-
-/// Writes next to the target and renames, so a failed save never destroys the old file.
-void WriteWholeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
-    const std::string temporary = fileName + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out ||
-            !out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())) ||
-            !out.flush()) {
-            const std::string reason = std::strerror(errno);
-            std::remove(temporary.c_str());
-            throw EBitmapError("cannot write picture '" + fileName + "': " + reason);
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, fileName, error);
-    if (error) {
-        std::remove(temporary.c_str());
-        throw EBitmapError("cannot write picture '" + fileName + "': " + error.message());
-    }
 }
 
 /// The source's content scaled smoothly to a new size.
@@ -242,7 +201,7 @@ TAlphaColor TBitmap::GetPixel(int x, int y) const {
 // --- TBitmap: codecs -------------------------------------------------------------------
 
 void TBitmap::LoadFromFile(const std::string& fileName) {
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
+    const std::vector<std::uint8_t> bytes = detail::ReadPictureFile(fileName);
     try {
         LoadFromMemory(bytes);
     } catch (const EBitmapError& e) {
@@ -265,7 +224,7 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
     else
         throw EBitmapError("cannot save '" + fileName +
                            "': the extension must be .png, .jpg or .jpeg");
-    WriteWholeFile(fileName, SaveToMemory(format));
+    detail::WritePictureFile(fileName, SaveToMemory(format));
 }
 
 std::vector<std::uint8_t> TBitmap::SaveToMemory(TImageFormat format, int jpegQuality) const {

@@ -1,6 +1,7 @@
 #include "BrushSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kokit::fw::detail {
 
@@ -83,6 +84,25 @@ TBrushSource MakeBrushSource(const TBrush& brush, const TRectF& bounds, float op
     case TBrushKind::Bitmap: return {BitmapPattern(brush.Bitmap(), bounds), opacity};
     }
     return {};
+}
+
+CairoPatternPtr PicturePattern(const TBitmap& bitmap, const TRectF& src, const TRectF& dst,
+                               bool highSpeed) {
+    // Sampling from a sub-surface pads with the source's own edge pixels, never with its
+    // neighbours in the picture.
+    const double left = std::floor(src.Left), top = std::floor(src.Top);
+    cairo_surface_flush(bitmap.Surface());
+    CairoSurfacePtr part(cairo_surface_create_for_rectangle(
+        bitmap.Surface(), left, top, std::ceil(src.Right) - left, std::ceil(src.Bottom) - top));
+    CairoPatternPtr pattern(cairo_pattern_create_for_surface(part.get()));
+    cairo_matrix_t dstToSrc;
+    cairo_matrix_init_translate(&dstToSrc, src.Left - left, src.Top - top);
+    cairo_matrix_scale(&dstToSrc, src.Width() / double(dst.Width()), src.Height() / double(dst.Height()));
+    cairo_matrix_translate(&dstToSrc, -dst.Left, -dst.Top);
+    cairo_pattern_set_matrix(pattern.get(), &dstToSrc);
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern.get(), highSpeed ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    return pattern;
 }
 
 void SetSourceColor(cairo_t* cr, TAlphaColor color, float opacity) {

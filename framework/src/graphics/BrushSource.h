@@ -1,5 +1,5 @@
 #pragma once
-// Turns a brush into the Cairo pattern that paints it over a given area.
+// Turns brushes and pictures into the Cairo patterns that paint them.
 
 #include <kokit/framework/Brush.h>
 
@@ -16,6 +16,11 @@ struct TBrushSource {
 
 /// bounds is the area the brush is stretched over (gradient positions, picture size).
 TBrushSource MakeBrushSource(const TBrush& brush, const TRectF& bounds, float opacity);
+
+/// Paints the part src of a picture (in its pixels) stretched onto dst; src must lie
+/// inside the picture. highSpeed samples the nearest pixel, otherwise smoothly.
+CairoPatternPtr PicturePattern(const TBitmap& bitmap, const TRectF& src, const TRectF& dst,
+                               bool highSpeed);
 
 /// A solid Cairo source colour with an extra opacity.
 void SetSourceColor(cairo_t* cr, TAlphaColor color, float opacity = 1);

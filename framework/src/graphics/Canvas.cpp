@@ -4,6 +4,7 @@
 #include "BrushSource.h"
 #include "CairoHandles.h"
 #include "CairoPath.h"
+#include "RectangleShape.h"
 
 #include <cairo.h>
 
@@ -51,43 +52,6 @@ cairo_line_join_t CairoJoin(TStrokeJoin join) {
 
 TRectF Normalized(TPointF a, TPointF b) {
     return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-}
-
-/// Where the painted rectangle shape lies and how thick its outline is.
-struct TShapeGeometry {
-    TRectF Rect;
-    float StrokeThickness = 0;
-    bool Fill = true;
-};
-
-/// The outline of a shape control lies inside its bounds. A stroke thicker than the
-/// shape is narrowed to it and collapses onto the middle, leaving no room for a fill.
-TShapeGeometry RectangleShapeGeometry(const TRectF& bounds, float thickness) {
-    TShapeGeometry g{bounds, thickness, true};
-    const float width = bounds.Width(), height = bounds.Height();
-    if (thickness <= width && thickness <= height) {
-        g.Rect = bounds.Inflate(-thickness / 2, -thickness / 2);
-        return g;
-    }
-    g.StrokeThickness = std::min({thickness, width, height});
-    g.Fill = false;
-    const float half = g.StrokeThickness / 2;
-    const TPointF middle = bounds.Center();
-    g.Rect = {thickness > width ? middle.X : bounds.Left + half,
-              thickness > height ? middle.Y : bounds.Top + half,
-              thickness > width ? middle.X : bounds.Right - half,
-              thickness > height ? middle.Y : bounds.Bottom - half};
-    return g;
-}
-
-/// Moves the sides that get no outline outwards by half the stroke, so the fill reaches
-/// the edge there.
-TRectF OpenSidesPushedOut(TRectF r, TSides sides, float halfStroke) {
-    if (!sides.Contains(TSide::Left)) r.Left -= halfStroke;
-    if (!sides.Contains(TSide::Top)) r.Top -= halfStroke;
-    if (!sides.Contains(TSide::Right)) r.Right += halfStroke;
-    if (!sides.Contains(TSide::Bottom)) r.Bottom += halfStroke;
-    return r;
 }
 
 } // namespace
@@ -288,10 +252,10 @@ void TCanvas::PaintRectangleShape(const TRectF& rect, float xRadius, float yRadi
                                   float opacity) {
     if (rect.Width() < 0 || rect.Height() < 0) return;
     const float thickness = FStroke.Kind() == TBrushKind::None ? 0 : FStroke.Thickness();
-    const TShapeGeometry shape = RectangleShapeGeometry(rect, thickness);
+    const detail::TShapeGeometry shape = detail::RectangleShapeGeometry(rect, thickness);
     const TRectF outline = sides == AllSides
                                ? shape.Rect
-                               : OpenSidesPushedOut(shape.Rect, sides, shape.StrokeThickness / 2);
+                               : detail::OpenSidesPushedOut(shape.Rect, sides, shape.StrokeThickness / 2);
     if (shape.Fill) {
         TPathData fill;
         fill.AddRectangle(outline, xRadius, yRadius, corners, cornerType);
@@ -369,21 +333,7 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& srcRect, const TRe
     const float sx = dstRect.Width() / srcRect.Width(), sy = dstRect.Height() / srcRect.Height();
     const TRectF dst{dstRect.Left + (src.Left - srcRect.Left) * sx, dstRect.Top + (src.Top - srcRect.Top) * sy,
                      dstRect.Left + (src.Right - srcRect.Left) * sx, dstRect.Top + (src.Bottom - srcRect.Top) * sy};
-    // Sampling from a sub-surface pads with the source's own edge pixels, never with
-    // its neighbours in the picture.
-    const double left = std::floor(src.Left), top = std::floor(src.Top);
-    cairo_surface_flush(bitmap.Surface());
-    detail::CairoSurfacePtr part(cairo_surface_create_for_rectangle(
-        bitmap.Surface(), left, top, std::ceil(src.Right) - left, std::ceil(src.Bottom) - top));
-    detail::CairoPatternPtr pattern(cairo_pattern_create_for_surface(part.get()));
-    cairo_matrix_t dstToSrc;
-    cairo_matrix_init_translate(&dstToSrc, src.Left - left, src.Top - top);
-    cairo_matrix_scale(&dstToSrc, 1 / double(sx), 1 / double(sy));
-    cairo_matrix_translate(&dstToSrc, -dst.Left, -dst.Top);
-    cairo_pattern_set_matrix(pattern.get(), &dstToSrc);
-    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern.get(), highSpeed ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-
+    const detail::CairoPatternPtr pattern = detail::PicturePattern(bitmap, src, dst, highSpeed);
     cairo_save(FContext);
     cairo_new_path(FContext);
     cairo_rectangle(FContext, dst.Left, dst.Top, dst.Width(), dst.Height());

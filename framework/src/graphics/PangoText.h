@@ -8,7 +8,23 @@
 
 #include <pango/pango.h>
 
+#include <cmath>
+#include <string>
+
 namespace kokit::fw::detail {
+
+inline float FromPango(int units) { return float(units) / PANGO_SCALE; }
+inline int ToPango(float pixels) { return int(std::lround(double(pixels) * PANGO_SCALE)); }
+
+inline PangoRectangle LogicalExtents(PangoLayout* layout) {
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return logical;
+}
+
+inline void SetLayoutText(PangoLayout* layout, const std::string& text) {
+    pango_layout_set_text(layout, text.data(), int(text.size()));
+}
 
 /// This thread's Pango context: unrounded glyph positions and unhinted metrics, so
 /// widths are exact and do not change with the drawing scale; grey antialiasing with

@@ -6,6 +6,7 @@
 #include "CairoHandles.h"
 #include "CairoPath.h"
 #include "PangoText.h"
+#include "WordTrimming.h"
 
 #include <pango/pangocairo.h>
 
@@ -16,10 +17,10 @@ namespace kokit::fw {
 
 namespace {
 
-constexpr const char* Ellipsis = "\u2026";
-
-float FromPango(int units) { return float(units) / PANGO_SCALE; }
-int ToPango(float pixels) { return int(std::lround(double(pixels) * PANGO_SCALE)); }
+using detail::FromPango;
+using detail::LogicalExtents;
+using detail::SetLayoutText;
+using detail::ToPango;
 
 /// Where inside the free space an alignment puts the text: 0, half or all of it.
 float AlignFactor(TTextAlign align) {
@@ -62,12 +63,6 @@ int ByteOfChar(const std::string& text, int index) {
 int CharOfByte(const std::string& text, int byte) {
     byte = std::clamp(byte, 0, int(text.size()));
     return int(g_utf8_pointer_to_offset(text.data(), text.data() + byte));
-}
-
-std::string TrimmedRight(std::string text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n'))
-        text.pop_back();
-    return text;
 }
 
 } // namespace
@@ -162,51 +157,6 @@ void Configure(PangoLayout* layout, const TFont& font, TTextAlign align, bool wo
     pango_layout_set_height(layout, ellipsize && wordWrap ? ToPango(maxSize.Height) : -1);
 }
 
-PangoRectangle LogicalExtents(PangoLayout* layout) {
-    PangoRectangle logical{};
-    pango_layout_get_extents(layout, nullptr, &logical);
-    return logical;
-}
-
-bool Overflows(PangoLayout* layout, bool wordWrap, TSizeF maxSize) {
-    const PangoRectangle r = LogicalExtents(layout);
-    return wordWrap ? r.height > ToPango(maxSize.Height) : r.width > ToPango(maxSize.Width);
-}
-
-void SetLayoutText(PangoLayout* layout, const std::string& text) {
-    pango_layout_set_text(layout, text.data(), int(text.size()));
-}
-
-/// The longest prefix ending at a word boundary that fits with an ellipsis, or nothing
-/// when not even the first word fits.
-std::optional<std::string> TrimToWords(PangoLayout* layout, const std::string& text,
-                                       bool wordWrap, TSizeF maxSize) {
-    SetLayoutText(layout, text);
-    if (!Overflows(layout, wordWrap, maxSize)) return text;
-    int attrCount = 0;
-    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &attrCount);
-    std::vector<int> cuts; // byte offsets where a line may break, i.e. word ends
-    const char* p = text.data();
-    for (int i = 1; i < attrCount; ++i) {
-        p = g_utf8_next_char(p);
-        if (i < attrCount - 1 && attrs[i].is_line_break) cuts.push_back(int(p - text.data()));
-    }
-    std::optional<std::string> best;
-    int lo = 0, hi = int(cuts.size()) - 1;
-    while (lo <= hi) { // fitting only gets harder as the prefix grows
-        const int mid = (lo + hi) / 2;
-        const std::string candidate = TrimmedRight(text.substr(0, std::size_t(cuts[std::size_t(mid)]))) + Ellipsis;
-        SetLayoutText(layout, candidate);
-        if (Overflows(layout, wordWrap, maxSize)) {
-            hi = mid - 1;
-        } else {
-            best = candidate;
-            lo = mid + 1;
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 TTextLayout::TPangoState& TTextLayout::Laid() const {
@@ -226,7 +176,7 @@ TTextLayout::TPangoState& TTextLayout::Laid() const {
     Configure(layout, FFont, FHorizontalAlign, FWordWrap, ellipsize, FMaxSize);
     s.Shown = text;
     if (FTrimming == TTextTrimming::Word && !text.empty()) {
-        if (std::optional<std::string> trimmed = TrimToWords(layout, text, FWordWrap, FMaxSize)) {
+        if (std::optional<std::string> trimmed = detail::TrimToWords(layout, text, FWordWrap, FMaxSize)) {
             s.Shown = *trimmed;
         } else { // a single word too long for the box: cut it by characters instead
             ellipsize = true;

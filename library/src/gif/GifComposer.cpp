@@ -117,9 +117,10 @@ void TGifComposer::Draw(TGifPixels target, const TGifImage& image) const {
 void TGifComposer::DrawRow(std::uint32_t* target, const std::uint8_t* indices, int count,
                            const TGifColorTable& colors) {
     for (int x = 0; x < count; ++x) {
-        // Transparent pixels leave what is beneath.
+        // Transparent pixels leave what is beneath. A select, not a branch: transparent
+        // and opaque pixels alternate unpredictably in optimised animations.
         const std::uint32_t color = colors[indices[x]];
-        if (color != 0) target[x] = color;
+        target[x] = color != 0 ? color : target[x];
     }
 }
 

@@ -5,13 +5,19 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <numeric>
 
 namespace kokit {
 
 namespace {
-/// Strings are copied in whole words; the index buffer has this much room past its end so
-/// that the last word may spill over.
+/// Strings are copied in whole words.
 constexpr std::size_t kWord = 8;
+/// The one-index strings at the start of the buffer.
+constexpr std::size_t kLiteralBytes = 256;
+/// Room past the output: the last string may run over its end by up to a whole string,
+/// and every copy may spill up to a word further.
+constexpr std::size_t kSpillBytes = 4096 + kWord;
+/// A buffer is reused for the next image unless it is more than twice as large (plus this).
 constexpr std::size_t kKeptSpareBytes = 64 * 1024;
 
 /// Codes packed least significant bit first.
@@ -57,93 +63,99 @@ private:
     unsigned FCount = 0;
 };
 
-/// Copies a string that ends at or before `to` (so source and target never overlap in the
-/// bytes that matter) word by word.
-inline void CopyString(std::uint8_t* out, std::size_t from, std::size_t to, std::size_t length) {
-    for (std::size_t i = 0; i < length; i += kWord) {
+/// Copies length bytes from `from` to `to` word by word. The bytes that matter never
+/// overlap: a string in the table ends at or before the place it is copied to.
+inline void CopyString(std::uint8_t* buffer, std::size_t from, std::size_t to,
+                       std::size_t length) {
+    std::size_t i = 0;
+    do {
         std::uint64_t word;
-        std::memcpy(&word, out + from + i, kWord);
-        std::memcpy(out + to + i, &word, kWord);
-    }
+        std::memcpy(&word, buffer + from + i, kWord);
+        std::memcpy(buffer + to + i, &word, kWord);
+        i += kWord;
+    } while (i < length);
 }
 } // namespace
 
 std::span<const std::uint8_t> TGifLzwDecoder::Decode(int minCodeSize,
                                                      std::span<const std::uint8_t> data,
                                                      std::size_t pixelCount) {
-    // Table entries keep 32-bit start positions.
-    if (pixelCount > std::numeric_limits<std::uint32_t>::max() - kWord) throw std::bad_alloc();
-    Reserve(pixelCount + kWord);
-    return {FIndices.get(), DecodeInto(minCodeSize, data, pixelCount)};
+    // Table entries keep 32-bit positions.
+    if (pixelCount > std::numeric_limits<std::uint32_t>::max() - kLiteralBytes - kSpillBytes)
+        throw std::bad_alloc();
+    Reserve(pixelCount);
+    return {FBuffer.get() + kLiteralBytes, DecodeInto(minCodeSize, data, pixelCount)};
 }
 
 void TGifLzwDecoder::Reserve(std::size_t count) {
-    // Reused between the images of a file, but not kept far larger than needed.
-    if (count <= FCapacity && FCapacity <= 2 * count + kKeptSpareBytes) return;
-    FIndices.reset();
+    const std::size_t size = kLiteralBytes + count + kSpillBytes;
+    if (size <= FCapacity && FCapacity <= 2 * size + kKeptSpareBytes) return;
+    FBuffer.reset();
     FCapacity = 0;
-    FIndices = std::make_unique_for_overwrite<std::uint8_t[]>(count);
-    FCapacity = count;
+    FBuffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    FCapacity = size;
+    std::iota(FBuffer.get(), FBuffer.get() + kLiteralBytes, std::uint8_t(0));
 }
 
 std::size_t TGifLzwDecoder::DecodeInto(int minCodeSize, std::span<const std::uint8_t> data,
                                        std::size_t pixelCount) {
     if (minCodeSize < MinCodeSizeLow || minCodeSize > MinCodeSizeHigh) return 0;
-    std::uint8_t* const out = FIndices.get();
+    std::uint8_t* const buffer = FBuffer.get();
     const std::uint32_t clearCode = 1u << minCodeSize;
     const std::uint32_t endCode = clearCode + 1;
+    for (std::uint32_t code = 0; code < clearCode; ++code) {
+        FStart[code] = code;
+        FLength[code] = 1;
+    }
     unsigned width = unsigned(minCodeSize) + 1;
     std::uint32_t freeCode = clearCode + 2;
     bool havePrevious = false;
     std::size_t previousStart = 0, previousLength = 0;
-    std::size_t pos = 0;
+    std::size_t pos = kLiteralBytes;
+    const std::size_t end = kLiteralBytes + pixelCount;
     TCodeReader reader(data);
     std::uint32_t code;
 
-    while (pos < pixelCount && reader.Read(width, code)) {
+    while (pos < end && reader.Read(width, code)) {
         if (code == clearCode) {
             width = unsigned(minCodeSize) + 1;
             freeCode = clearCode + 2;
             havePrevious = false;
             continue;
         }
-        if (code == endCode || code > freeCode) continue; // skipped, as damaged codes
+        if (code == endCode || code > freeCode) continue; // passed over, as damaged codes
         if (!havePrevious) {
             if (code >= clearCode) break; // nothing to repeat yet: the data is damaged
-            out[pos] = std::uint8_t(code);
+            buffer[pos] = std::uint8_t(code);
             previousStart = pos++;
             previousLength = 1;
             havePrevious = true;
             continue;
         }
 
-        const std::size_t room = pixelCount - pos;
-        std::size_t length;
-        if (code < clearCode) {
-            out[pos] = std::uint8_t(code);
-            length = 1;
-        } else if (code < freeCode) {
-            length = FLength[code];
-            CopyString(out, FStart[code], pos, std::min(length, room));
-        } else {
-            // The code being defined right now: the previous string plus its own first index.
-            length = previousLength + 1;
-            CopyString(out, previousStart, pos, std::min(previousLength, room));
-            if (previousLength < room) out[pos + previousLength] = out[previousStart];
-        }
+        // The entry this code defines is the previous string plus the first index of this
+        // one, which is where this string starts: the previous string's copy, one longer.
         // Once all 4096 codes are defined the table stays as it is: encoders that go on
         // without a clear code keep using the entries they have.
-        if (freeCode < kTableSize) {
+        const bool defining = freeCode < kTableSize;
+        if (defining) {
             FStart[freeCode] = std::uint32_t(previousStart);
             FLength[freeCode] = std::uint16_t(previousLength + 1);
+        }
+        const std::size_t length = FLength[code];
+        CopyString(buffer, FStart[code], pos, length);
+        // The code being defined right now ends with its own first index, not yet written
+        // when the copy read it.
+        if (code == freeCode) buffer[pos + previousLength] = buffer[previousStart];
+        if (defining) {
             ++freeCode;
             if (freeCode == (1u << width) && width < kMaxCodeBits) ++width;
         }
         previousStart = pos;
         previousLength = length;
-        pos += std::min(length, room);
+        pos += length;
     }
-    return pos;
+    return std::min(pos, end) - kLiteralBytes;
 }
 
 } // namespace kokit

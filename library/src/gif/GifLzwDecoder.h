@@ -29,16 +29,18 @@ private:
     /// Runs the decompressor; answers how many indices it produced.
     std::size_t DecodeInto(int minCodeSize, std::span<const std::uint8_t> data,
                            std::size_t pixelCount);
-    /// Makes room for this many indices. The buffer is left uninitialised: only what
-    /// decoding writes is ever read, so a huge image announced by a few bytes of data
-    /// costs memory pages only for what those bytes decode to.
+    /// Makes room for this many indices. The output part of the buffer is left
+    /// uninitialised: only what decoding writes is read back, so a huge image announced
+    /// by a few bytes of data costs memory pages only for what those bytes decode to.
     void Reserve(std::size_t count);
 
     // Every string in the table has already been output once, so an entry is just where
-    // that copy starts and how long it is: decoding a code is a copy within the output.
+    // that copy starts and how long it is, and decoding any code is one copy within the
+    // buffer. The buffer starts with the 256 one-index strings, so that the codes for
+    // single indices are table entries like all others.
     std::array<std::uint32_t, kTableSize> FStart{};
     std::array<std::uint16_t, kTableSize> FLength{};
-    std::unique_ptr<std::uint8_t[]> FIndices;
+    std::unique_ptr<std::uint8_t[]> FBuffer;
     std::size_t FCapacity = 0;
 };
 

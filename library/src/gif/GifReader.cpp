@@ -50,11 +50,23 @@ private:
     std::vector<fw::TBitmapData> FMappings;
 };
 
+/// Error messages are built by appending: GCC 12 warns wrongly (-Wrestrict) about adding
+/// strings to short literals in optimised builds.
+std::string OpenErrorMessage(std::string_view what, std::string_view name, std::string_view reason) {
+    std::string message(what);
+    message += " \"";
+    message += name;
+    message += '"';
+    message += reason;
+    return message;
+}
+
 std::ifstream OpenFile(const std::string& fileName) {
     // Other processes may still write to the file meanwhile: POSIX has no share modes.
     std::ifstream file(fileName, std::ios::binary);
     if (!file.is_open())
-        throw EGifOpenError("Cannot open GIF file \"" + fileName + "\": " + std::strerror(errno));
+        throw EGifOpenError(OpenErrorMessage("Cannot open GIF file", fileName,
+                                             std::string(": ") + std::strerror(errno)));
     return file;
 }
 } // namespace
@@ -88,16 +100,22 @@ bool TGifReader::Read(const std::string& FileName, TGifFrameList& AFrameList) {
     return Read(file, AFrameList);
 }
 
-bool TGifReader::ReadRes(std::string_view ResName, TGifFrameList& AFrameList) {
-    const auto bytes = fw::FindResource(ResName);
-    if (!bytes) throw EGifOpenError("Resource \"" + std::string(ResName) + "\" not found");
-    TSpanStreamBuf buffer(*bytes);
+bool TGifReader::ReadBuffer(std::span<const std::uint8_t> Bytes, TGifFrameList& AFrameList) {
+    TSpanStreamBuf buffer(Bytes);
     std::istream stream(&buffer);
     return Read(stream, AFrameList);
 }
 
+bool TGifReader::ReadRes(std::string_view ResName, TGifFrameList& AFrameList) {
+    const auto bytes = fw::FindResource(ResName);
+    if (!bytes) throw EGifOpenError(OpenErrorMessage("Resource", ResName, " not found"));
+    return ReadBuffer(*bytes, AFrameList);
+}
+
 bool TGifReader::ReadRes(int ResId, TGifFrameList& AFrameList) {
-    return ReadRes("#" + std::to_string(ResId), AFrameList);
+    std::string name(1, '#');
+    name += std::to_string(ResId);
+    return ReadRes(name, AFrameList);
 }
 
 bool TGifReader::Check(std::istream& Stream) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ public:
     /// The same for a file. Throws EGifOpenError when it cannot be opened; a failure
     /// while reading answers false.
     virtual bool Read(const std::string& FileName, TGifFrameList& AFrameList);
+    /// The same for a GIF held in memory.
+    bool ReadBuffer(std::span<const std::uint8_t> Bytes, TGifFrameList& AFrameList);
     /// The same for a resource embedded into the program (see fw::FindResource). Throws
     /// EGifOpenError when there is no such resource.
     virtual bool ReadRes(std::string_view ResName, TGifFrameList& AFrameList);
