@@ -45,6 +45,18 @@ TAlphaColor TGradient::InterpolateColor(float offset) const {
     return sorted.back().Color;
 }
 
+// --- TBrushBitmap ---------------------------------------------------------------------
+
+const TBitmap& TBrushBitmap::Bitmap() const {
+    static const TBitmap none;
+    return FBitmap ? *FBitmap : none;
+}
+
+bool TBrushBitmap::operator==(const TBrushBitmap& other) const {
+    return FWrapMode == other.FWrapMode &&
+           (FBitmap == other.FBitmap || Bitmap().Equals(other.Bitmap()));
+}
+
 // --- TBrush ----------------------------------------------------------------------------
 
 TBrush::TBrush(TBrushKind kind, TAlphaColor color) : FKind(kind), FColor(color) {}
@@ -66,16 +78,14 @@ void TBrush::Assign(const TBrush& other) {
 
 bool TBrush::SameValues(const TBrush& other) const {
     return FKind == other.FKind && FColor == other.FColor && FGradient == other.FGradient &&
-           FBitmap.WrapMode == other.FBitmap.WrapMode &&
-           FBitmap.Bitmap.Equals(other.FBitmap.Bitmap);
+           FBitmap == other.FBitmap;
 }
 
 void TBrush::CopyValues(const TBrush& other) {
     FKind = other.FKind;
     FColor = other.FColor;
     FGradient = other.FGradient;
-    FBitmap.Bitmap = other.FBitmap.Bitmap;
-    FBitmap.WrapMode = other.FBitmap.WrapMode;
+    FBitmap = other.FBitmap;
 }
 
 void TBrush::Changed() const {
@@ -101,14 +111,14 @@ void TBrush::SetGradient(const TGradient& gradient) {
 }
 
 void TBrush::SetBitmap(const TBitmap& bitmap) {
-    if (bitmap.Equals(FBitmap.Bitmap)) return;
-    FBitmap.Bitmap = bitmap;
+    if (bitmap.Equals(FBitmap.Bitmap())) return;
+    FBitmap.FBitmap = bitmap.IsEmpty() ? nullptr : std::make_shared<const TBitmap>(bitmap);
     Changed();
 }
 
 void TBrush::SetWrapMode(TWrapMode mode) {
-    if (mode == FBitmap.WrapMode) return;
-    FBitmap.WrapMode = mode;
+    if (mode == FBitmap.FWrapMode) return;
+    FBitmap.FWrapMode = mode;
     Changed();
 }
 
@@ -117,7 +127,7 @@ bool TBrush::IsVisible() const {
     case TBrushKind::None: return false;
     case TBrushKind::Solid: return AlphaOf(FColor) != 0;
     case TBrushKind::Gradient: return !FGradient.Points.empty();
-    case TBrushKind::Bitmap: return !FBitmap.Bitmap.IsEmpty();
+    case TBrushKind::Bitmap: return !FBitmap.Bitmap().IsEmpty();
     }
     return false;
 }

@@ -50,13 +50,13 @@ CairoPatternPtr GradientPattern(const TGradient& gradient, const TRectF& bounds,
 }
 
 CairoPatternPtr BitmapPattern(const TBrushBitmap& brush, const TRectF& bounds) {
-    const TBitmap& bitmap = brush.Bitmap;
+    const TBitmap& bitmap = brush.Bitmap();
     if (bitmap.IsEmpty()) return nullptr;
     cairo_surface_flush(bitmap.Surface());
     CairoPatternPtr pattern(cairo_pattern_create_for_surface(bitmap.Surface()));
     cairo_matrix_t userToPixels;
     cairo_matrix_init_identity(&userToPixels);
-    switch (brush.WrapMode) {
+    switch (brush.WrapMode()) {
     case TWrapMode::TileStretch:
         if (bounds.Width() <= 0 || bounds.Height() <= 0) return nullptr;
         cairo_matrix_scale(&userToPixels, bitmap.Width() / double(bounds.Width()),

@@ -7,6 +7,7 @@
 #include <kokit/framework/Types.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kokit::fw {
@@ -41,9 +42,18 @@ struct TGradient {
 /// its own size at the top-left, or stretched over the whole area.
 enum class TWrapMode { Tile, TileOriginal, TileStretch };
 
-struct TBrushBitmap {
-    TBitmap Bitmap;
-    TWrapMode WrapMode = TWrapMode::Tile;
+/// The picture of a picture brush and how it covers the area. Copies of a brush share
+/// the (unchangeable) picture, so saving and restoring canvas state stays cheap.
+class TBrushBitmap {
+public:
+    const TBitmap& Bitmap() const;
+    TWrapMode WrapMode() const { return FWrapMode; }
+    bool operator==(const TBrushBitmap& other) const;
+
+private:
+    friend class TBrush;
+    std::shared_ptr<const TBitmap> FBitmap; // null: no picture
+    TWrapMode FWrapMode = TWrapMode::Tile;
 };
 
 class TBrush {
