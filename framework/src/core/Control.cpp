@@ -308,7 +308,7 @@ void TControl::ReleaseCapture() {
 
 // The area the last paint through an effect covered is included, so that a shadow that
 // shrank, was switched off or removed is cleared too.
-void TControl::Repaint() { InvalidateRect(LocalRect().Union(FEffectArea)); }
+void TControl::Repaint() { InvalidateRect(UpdateRect().Union(FEffectArea)); }
 
 void TControl::InvalidateRect(const TRectF& local) {
     if (IsLoading() || IsDestroying() || !FVisible) return;

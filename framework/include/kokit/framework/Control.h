@@ -186,6 +186,9 @@ protected:
     void ChildrenOrderChanged() override;
     /// The area children are laid out in (local rect less padding).
     virtual TRectF ContentRect() const;
+    /// The area Repaint marks, in local coordinates; a control that draws beyond its
+    /// bounds (grips, a focus ring) widens it.
+    virtual TRectF UpdateRect() const { return LocalRect(); }
     /// Lays out the children; the default applies Align, Margins and Anchors.
     virtual void DoRealign();
 

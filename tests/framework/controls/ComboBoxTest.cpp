@@ -1,0 +1,78 @@
+#include <kokit/framework/ComboBox.h>
+
+#include "ControlsTestSupport.h"
+
+#include <string>
+
+using namespace kokit::fw;
+
+namespace {
+struct ComboBoxTest : TControlsTest {
+    TComboBox* Box = Add<TComboBox>(Form, {20, 10, 160, 46});
+    int Changes = 0;
+    ComboBoxTest() {
+        Form->SetClientSize({200, 400});
+        Box->SetItems({"第一种", "第二种", "第三种", "第四种"});
+        Box->OnChange = [this](TComponent*) { ++Changes; };
+    }
+    void TapItem(int index) { App.Click(*Form, Box->ItemRect(index).Center()); }
+};
+} // namespace
+
+TEST_F(ComboBoxTest, TappingOpensTheListAndATappedRowIsChosen) {
+    EXPECT_EQ(Box->ItemIndex(), -1);
+    App.Click(*Form, {100, 20});
+    ASSERT_TRUE(Box->DroppedDown());
+    EXPECT_GE(Box->ItemRect(0).Top, Box->AbsoluteRect().Bottom) << "opens below the box";
+    TapItem(2);
+    EXPECT_FALSE(Box->DroppedDown());
+    EXPECT_EQ(Box->ItemIndex(), 2);
+    EXPECT_EQ(Box->Selected(), "第三种");
+    EXPECT_EQ(Changes, 1);
+
+    App.Click(*Form, {100, 20});
+    ASSERT_TRUE(Box->DroppedDown());
+    App.Click(*Form, {100, 390}); // beside the list
+    EXPECT_FALSE(Box->DroppedDown());
+    EXPECT_EQ(Box->ItemIndex(), 2);
+    EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(ComboBoxTest, KeysChooseNeighboursAndBackClosesTheListFirst) {
+    Box->SetFocus();
+    App.PressKey(*Form, vkKeys::Down);
+    App.PressKey(*Form, vkKeys::Down);
+    EXPECT_EQ(Box->ItemIndex(), 1);
+    App.PressKey(*Form, vkKeys::Up);
+    App.PressKey(*Form, vkKeys::Up);
+    EXPECT_EQ(Box->ItemIndex(), 0);
+    App.PressKey(*Form, vkKeys::Return);
+    EXPECT_TRUE(Box->DroppedDown());
+    int keyUpSaw = -1;
+    Form->OnKeyUp = [&](TComponent*, int& key, char32_t&, TShiftState) { keyUpSaw = key; };
+    EXPECT_EQ(App.PressKey(*Form, vkKeys::HardwareBack), 137) << "the key-up still reaches the form";
+    EXPECT_FALSE(Box->DroppedDown());
+    Box->ResetFocus();
+    EXPECT_EQ(Changes, 3);
+}
+
+TEST_F(ComboBoxTest, ALongListScrollsAndOpensAtTheChosenItem) {
+    std::vector<std::string> items;
+    for (int i = 0; i < 30; ++i) items.push_back("Item " + std::to_string(i));
+    Box->SetItems(items);
+    Box->SetItemIndex(20);
+    Box->DropDown();
+    const TRectF first = Box->ItemRect(0), chosen = Box->ItemRect(20);
+    EXPECT_TRUE(first.IsEmpty()) << "scrolled away";
+    EXPECT_FLOAT_EQ(chosen.Height(), Box->ItemHeight());
+    App.Wheel(*Form, chosen.Center(), 120 * 3);
+    EXPECT_FLOAT_EQ(Box->ItemRect(17).Top, chosen.Top) << "three rows per three notches";
+    App.Drag(*Form, Box->ItemRect(17).Center(), {chosen.Center().X, chosen.Center().Y - 44}, 6);
+    EXPECT_TRUE(Box->DroppedDown()) << "a drag scrolls rather than picks";
+    EXPECT_EQ(Box->ItemIndex(), 20);
+    TapItem(18);
+    EXPECT_EQ(Box->ItemIndex(), 18);
+    Box->SetItemIndex(99);
+    EXPECT_EQ(Box->ItemIndex(), -1);
+    EXPECT_EQ(Box->Selected(), "");
+}
