@@ -3,6 +3,7 @@
 
 #include "CairoHandles.h"
 #include "PixelFormat.h"
+#include "PixelTransforms.h"
 #include "codecs/ImageCodecs.h"
 #include "codecs/PictureFile.h"
 
@@ -239,25 +240,12 @@ std::vector<std::uint8_t> TBitmap::SaveToMemory(TImageFormat format, int jpegQua
 // --- TBitmap: transforms ---------------------------------------------------------------
 
 void TBitmap::Rotate(int quarterTurns) {
+    static constexpr detail::TPixelTransform ClockwiseTurns[] = {
+        detail::TPixelTransform::Identity, detail::TPixelTransform::Rotate90,
+        detail::TPixelTransform::Rotate180, detail::TPixelTransform::Rotate270};
     const int turns = ((quarterTurns % 4) + 4) % 4;
     if (turns == 0 || IsEmpty()) return;
-    const bool swaps = turns % 2 == 1;
-    TBitmap rotated(swaps ? FHeight : FWidth, swaps ? FWidth : FHeight);
-    const TBitmapData from = detail::ReadPixels(*this), to = detail::ReadPixels(rotated);
-    for (int y = 0; y < FHeight; ++y) {
-        const std::uint32_t* row = from.Scanline(y);
-        for (int x = 0; x < FWidth; ++x) {
-            int tx = x, ty = y;
-            switch (turns) {
-            case 1: tx = FHeight - 1 - y; ty = x; break;           // clockwise
-            case 2: tx = FWidth - 1 - x; ty = FHeight - 1 - y; break;
-            case 3: tx = y; ty = FWidth - 1 - x; break;            // counter-clockwise
-            }
-            to.Scanline(ty)[tx] = row[x];
-        }
-    }
-    cairo_surface_mark_dirty(rotated.FSurface);
-    AdoptPixels(std::move(rotated));
+    AdoptPixels(detail::Transformed(*this, ClockwiseTurns[turns]));
     Changed();
 }
 

@@ -111,6 +111,41 @@ TEST(BitmapTest, JpegRoundTripIsCloseAndPutsTransparencyOnWhite) {
     EXPECT_THROW(original.SaveToMemory(TImageFormat::Jpeg, 0), EBitmapError);
 }
 
+/// A JPEG of a 16 × 8 picture, red on the left and blue on the right, whose EXIF block
+/// says how to show it: the orientation value and the tag's type (3: SHORT, as required).
+std::vector<std::uint8_t> JpegWithExif(std::uint8_t orientation, std::uint8_t type) {
+    TBitmap picture(16, 8);
+    TBitmapData data;
+    picture.Map(TMapAccess::Write, data);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) data.SetPixel(x, y, x < 8 ? TAlphaColors::Red : TAlphaColors::Blue);
+    picture.Unmap(data);
+    std::vector<std::uint8_t> jpeg = picture.SaveToMemory(TImageFormat::Jpeg, 100);
+    const std::vector<std::uint8_t> app1{
+        0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0,           // APP1, length 34
+        'I', 'I', 42, 0, 8, 0, 0, 0,                            // little-endian TIFF, IFD at 8
+        1, 0, 0x12, 0x01, type, 0, 1, 0, 0, 0, orientation, 0, 0, 0, // one entry: orientation
+        0, 0, 0, 0};                                            // no next IFD
+    jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
+    return jpeg;
+}
+
+TEST(BitmapTest, JpegIsTurnedUprightByItsExifOrientation) {
+    struct Case {
+        std::uint8_t Orientation, Type;
+        int Width, Height, RedX, RedY; // a point well inside the red half
+    };
+    for (const Case& c : {Case{6, 3, 8, 16, 4, 3}, Case{8, 3, 8, 16, 4, 12}, Case{3, 3, 16, 8, 12, 4},
+                          Case{1, 3, 16, 8, 3, 4}, Case{6, 4, 16, 8, 3, 4}, Case{9, 3, 16, 8, 3, 4}}) {
+        TBitmap bitmap;
+        bitmap.LoadFromMemory(JpegWithExif(c.Orientation, c.Type));
+        EXPECT_EQ(bitmap.Width(), c.Width) << int(c.Orientation) << "/" << int(c.Type);
+        EXPECT_EQ(bitmap.Height(), c.Height) << int(c.Orientation) << "/" << int(c.Type);
+        EXPECT_COLOR_NEAR(bitmap.GetPixel(c.RedX, c.RedY), TAlphaColors::Red, 40)
+            << int(c.Orientation) << "/" << int(c.Type);
+    }
+}
+
 TEST(BitmapTest, FilesRoundTripAndNameTheirFormatByExtension) {
     const auto dir = std::filesystem::temp_directory_path() / "kokit_bitmap_test";
     std::filesystem::create_directories(dir);

@@ -16,7 +16,7 @@ namespace kokit::fw::detail {
 TBitmap DecodeImage(std::span<const std::uint8_t> bytes);
 
 TBitmap DecodePng(std::span<const std::uint8_t> bytes);
-TBitmap DecodeJpeg(std::span<const std::uint8_t> bytes);
+TBitmap DecodeJpeg(std::span<const std::uint8_t> bytes); // turned upright per its EXIF tag
 TBitmap DecodeBmp(std::span<const std::uint8_t> bytes);
 TBitmap DecodeGif(std::span<const std::uint8_t> bytes); // first frame only
 

@@ -5,6 +5,8 @@
 // turned into an exception only after the jump has landed.
 
 #include "../PixelFormat.h"
+#include "../PixelTransforms.h"
+#include "ExifOrientation.h"
 #include "ImageCodecs.h"
 
 #include <cairo.h>
@@ -62,6 +64,7 @@ struct DecodeContext {
     jpeg_decompress_struct Info{};
     JpegErrorManager Errors{};
     jpeg_progress_mgr Progress{};
+    TPixelTransform Upright = TPixelTransform::Identity;
     std::vector<JSAMPLE> Row;
     TBitmap Bitmap;
     bool Created = false;
@@ -77,6 +80,16 @@ std::uint32_t CmykToPixel(const JSAMPLE* p) {
                      std::uint8_t(p[2] * k / 255));
 }
 
+/// How the picture must be turned to stand upright, from its EXIF block if any. The
+/// saved markers live only until decompression finishes.
+TPixelTransform StoredOrientation(const jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1)
+            if (const int orientation = ExifOrientation({m->data, m->data_length}); orientation != 1)
+                return static_cast<TPixelTransform>(orientation);
+    return TPixelTransform::Identity;
+}
+
 /// Runs the libjpeg calls; true on success, false after an error (message in context).
 bool RunDecode(DecodeContext& ctx, std::span<const std::uint8_t> bytes) {
     if (setjmp(ctx.Errors.Jump)) return false;
@@ -85,8 +98,10 @@ bool RunDecode(DecodeContext& ctx, std::span<const std::uint8_t> bytes) {
     ctx.Info.mem->max_memory_to_use = MaxJpegWorkingMemory;
     ctx.Progress.progress_monitor = LimitScans;
     ctx.Info.progress = &ctx.Progress;
+    jpeg_save_markers(&ctx.Info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_mem_src(&ctx.Info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&ctx.Info, TRUE);
+    ctx.Upright = StoredOrientation(ctx.Info);
     const bool cmyk = ctx.Info.jpeg_color_space == JCS_CMYK || ctx.Info.jpeg_color_space == JCS_YCCK;
     ctx.Info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_calc_output_dimensions(&ctx.Info);
@@ -174,6 +189,7 @@ TBitmap DecodeJpeg(std::span<const std::uint8_t> bytes) {
     ctx.Row.resize(std::size_t(ctx.Info.output_width) * std::size_t(ctx.Info.output_components));
     if (!ReadScanlines(ctx)) FailDecode(Format, ctx.Errors.Message);
     cairo_surface_mark_dirty(ctx.Bitmap.Surface());
+    if (ctx.Upright != TPixelTransform::Identity) return Transformed(ctx.Bitmap, ctx.Upright);
     return std::move(ctx.Bitmap);
 }
 
