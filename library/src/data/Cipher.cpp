@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace kokit {
 
@@ -85,11 +84,20 @@ std::array<std::uint8_t, TTextCipher::BlockSize> IvFromText(std::string_view key
     return iv;
 }
 
+// The value of each character as a hexadecimal digit, -1 for other characters; a table
+// because deciphering stored values is mostly reading digits.
+constexpr std::array<std::int8_t, 256> HexDigitValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 10; ++i)
+        values['0' + i] = std::int8_t(i);
+    for (int i = 0; i < 6; ++i)
+        values['A' + i] = values['a' + i] = std::int8_t(10 + i);
+    return values;
+}();
+
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+    return HexDigitValues[static_cast<unsigned char>(c)];
 }
 
 std::string_view TrimControlAndSpace(std::string_view s) {
@@ -101,7 +109,7 @@ std::string_view TrimControlAndSpace(std::string_view s) {
     return s;
 }
 
-std::vector<std::uint8_t> BytesFromHex(std::string_view hex) {
+std::string BytesFromHex(std::string_view hex) {
     for (std::size_t i = 0; i < hex.size(); ++i)
         if (HexValue(hex[i]) < 0)
             throw EConvertError("Cipher text character " + std::to_string(i + 1) +
@@ -110,24 +118,25 @@ std::vector<std::uint8_t> BytesFromHex(std::string_view hex) {
     // count means a cut or damaged text and must not be deciphered as if it were whole.
     if (hex.size() % HexDigitsPerBlock != 0)
         throw ECipherError("Invalid buffer size for decryption");
-    std::vector<std::uint8_t> bytes(hex.size() / 2);
+    std::string bytes(hex.size() / 2, '\0');
     for (std::size_t k = 0; k < bytes.size(); ++k)
-        bytes[k] = std::uint8_t(HexValue(hex[2 * k]) << 4 | HexValue(hex[2 * k + 1]));
+        bytes[k] = char(HexValue(hex[2 * k]) << 4 | HexValue(hex[2 * k + 1]));
     return bytes;
 }
 
-std::string HexFromBytes(const std::vector<std::uint8_t>& bytes) {
+std::string HexFromBytes(std::string_view bytes) {
     std::string hex(bytes.size() * 2, '0');
     for (std::size_t k = 0; k < bytes.size(); ++k) {
-        hex[2 * k] = UpperHexDigits[bytes[k] >> 4];
-        hex[2 * k + 1] = UpperHexDigits[bytes[k] & 0x0F];
+        const auto byte = static_cast<unsigned char>(bytes[k]);
+        hex[2 * k] = UpperHexDigits[byte >> 4];
+        hex[2 * k + 1] = UpperHexDigits[byte & 0x0F];
     }
     return hex;
 }
 
 /// Drops the zero fill: the last block keeps its bytes up to its last non-zero one, or
 /// stays whole when it is all zeros.
-void StripZeroFill(std::vector<std::uint8_t>& bytes) {
+void StripZeroFill(std::string& bytes) {
     const std::size_t lastBlock = bytes.size() - TTextCipher::BlockSize;
     std::size_t end = bytes.size();
     while (end > lastBlock && bytes[end - 1] == 0)
@@ -135,23 +144,35 @@ void StripZeroFill(std::vector<std::uint8_t>& bytes) {
     if (end > lastBlock) bytes.resize(end);
 }
 
-const EVP_CIPHER* Aes256Cbc() {
-    // Fetched once: an implicit fetch on every initialisation costs more than the cipher.
+// The chaining of CBC is done here over single AES-256 block operations (ECB of one
+// block): a context then needs no re-initialisation per text, which costs more than the
+// cipher itself for the short texts stored here.
+const EVP_CIPHER* Aes256Block() {
     static const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
-        EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr), &EVP_CIPHER_free);
-    if (!cipher) throw ECipherError("AES-256-CBC is not available from OpenSSL");
+        EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr), &EVP_CIPHER_free);
+    if (!cipher) throw ECipherError("AES-256 is not available from OpenSSL");
     return cipher.get();
+}
+
+void XorBlock(char* target, const char* with) {
+    for (std::size_t i = 0; i < TTextCipher::BlockSize; ++i)
+        target[i] ^= with[i];
+}
+
+void NormalizeLineBreaksInPlace(std::string& s) {
+    // A plain loop: find_first_of calls memchr once per character.
+    if (std::none_of(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; })) return;
+    ReplaceAll(s, "\r\n", "\n");
+    ReplaceAll(s, "\n\r", "\n");
+    ReplaceAll(s, "\r", "\n");
+    ReplaceAll(s, "\n", "\r\n");
 }
 
 } // namespace
 
 std::string NormalizeLineBreaks(std::string_view S) {
     std::string s(S);
-    if (s.find_first_of("\r\n") == std::string::npos) return s;
-    ReplaceAll(s, "\r\n", "\n");
-    ReplaceAll(s, "\n\r", "\n");
-    ReplaceAll(s, "\r", "\n");
-    ReplaceAll(s, "\n", "\r\n");
+    NormalizeLineBreaksInPlace(s);
     return s;
 }
 
@@ -163,44 +184,50 @@ TTextCipher::TTextCipher(std::string_view Key)
     : FIv(IvFromText(Key)), FEncryptor(EVP_CIPHER_CTX_new()), FDecryptor(EVP_CIPHER_CTX_new()) {
     if (!FEncryptor || !FDecryptor) throw ECipherError("Cannot allocate an AES cipher context");
     const auto key = KeyFromText(Key);
-    if (EVP_EncryptInit_ex2(FEncryptor.get(), Aes256Cbc(), key.data(), FIv.data(), nullptr) != 1 ||
-        EVP_DecryptInit_ex2(FDecryptor.get(), Aes256Cbc(), key.data(), FIv.data(), nullptr) != 1)
-        throw ECipherError("Cannot initialise AES-256-CBC");
+    if (EVP_EncryptInit_ex2(FEncryptor.get(), Aes256Block(), key.data(), nullptr, nullptr) != 1 ||
+        EVP_DecryptInit_ex2(FDecryptor.get(), Aes256Block(), key.data(), nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(FEncryptor.get(), 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(FDecryptor.get(), 0) != 1)
+        throw ECipherError("Cannot initialise AES-256");
 }
 
 TTextCipher::~TTextCipher() = default;
 
-void TTextCipher::Run(TContext& ctx, const std::uint8_t* in, std::uint8_t* out, std::size_t size) {
-    // Re-initialising with only the vector keeps the key schedule and restarts the chain.
-    int written = 0, finalWritten = 0;
-    if (EVP_CipherInit_ex2(ctx.get(), nullptr, nullptr, FIv.data(), -1, nullptr) != 1 ||
-        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1 ||
-        EVP_CipherUpdate(ctx.get(), out, &written, in, int(size)) != 1 ||
-        EVP_CipherFinal_ex(ctx.get(), out + written, &finalWritten) != 1 ||
-        std::size_t(written + finalWritten) != size)
-        throw ECipherError("AES-256-CBC failed");
+void TTextCipher::Transform(TContext& ctx, const char* in, char* out, std::size_t size) {
+    int written = 0;
+    if (EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out), &written,
+                         reinterpret_cast<const unsigned char*>(in), int(size)) != 1 ||
+        std::size_t(written) != size)
+        throw ECipherError("AES-256 failed");
 }
 
 std::string TTextCipher::Encrypt(std::string_view Value) {
-    const std::string plain = NormalizeLineBreaks(Value);
-    if (plain.empty()) return {};
-    const std::size_t padded = (plain.size() + BlockSize - 1) / BlockSize * BlockSize;
-    std::vector<std::uint8_t> block(padded, 0); // zero fill, no extra block when aligned
-    std::memcpy(block.data(), plain.data(), plain.size());
-    std::vector<std::uint8_t> cipher(padded);
-    Run(FEncryptor, block.data(), cipher.data(), padded);
-    return HexFromBytes(cipher);
+    std::string bytes(Value);
+    NormalizeLineBreaksInPlace(bytes);
+    if (bytes.empty()) return {};
+    bytes.resize((bytes.size() + BlockSize - 1) / BlockSize * BlockSize, '\0'); // zero fill
+    const char* previous = reinterpret_cast<const char*>(FIv.data());
+    for (std::size_t at = 0; at < bytes.size(); at += BlockSize) {
+        char* block = bytes.data() + at;
+        XorBlock(block, previous);
+        Transform(FEncryptor, block, block, BlockSize);
+        previous = block;
+    }
+    return HexFromBytes(bytes);
 }
 
 std::string TTextCipher::Decrypt(std::string_view Value) {
-    const std::vector<std::uint8_t> cipher = BytesFromHex(TrimControlAndSpace(Value));
+    const std::string cipher = BytesFromHex(TrimControlAndSpace(Value));
     if (cipher.empty()) return {};
-    std::vector<std::uint8_t> plain(cipher.size());
-    Run(FDecryptor, cipher.data(), plain.data(), plain.size());
-    StripZeroFill(plain);
-    std::string text(plain.begin(), plain.end());
-    if (!IsValidUtf8(text)) return {};
-    return NormalizeLineBreaks(text);
+    std::string bytes(cipher.size(), '\0');
+    Transform(FDecryptor, cipher.data(), bytes.data(), bytes.size());
+    XorBlock(bytes.data(), reinterpret_cast<const char*>(FIv.data()));
+    for (std::size_t at = BlockSize; at < bytes.size(); at += BlockSize)
+        XorBlock(bytes.data() + at, cipher.data() + at - BlockSize);
+    StripZeroFill(bytes);
+    if (!IsValidUtf8(bytes)) return {};
+    NormalizeLineBreaksInPlace(bytes);
+    return bytes;
 }
 
 std::string EncryptText(std::string_view Value, std::string_view Key) {

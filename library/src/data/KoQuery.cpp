@@ -47,7 +47,7 @@ void TKoQuery::Open() {
             throw EDataSetError("The query parameter " +
                                 (name.empty() ? "?" + std::to_string(i) : ":" + name) +
                                 " has no value");
-        statement->Bind(i, TFieldValue(value->second));
+        statement->BindText(i, value->second);
         ++used;
     }
     if (used != FParams.size())

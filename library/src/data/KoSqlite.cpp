@@ -70,8 +70,8 @@ std::string LocalTimestamp() {
 void RunWith(TSqliteConnection& connection, const char* sql, const std::string& a,
              const std::string* b = nullptr) {
     const auto statement = connection.Statement(sql);
-    statement->Bind("a", TFieldValue(a));
-    if (b) statement->Bind("b", TFieldValue(*b));
+    statement->BindText("a", a);
+    if (b) statement->BindText("b", *b);
     statement->Run();
 }
 
@@ -251,7 +251,7 @@ std::string TKoSqlite::ConfigGet(const std::string& aName) {
     std::string value;
     {
         const auto lookup = connection.Statement(ConfigLookupSql);
-        lookup->Bind("a", TFieldValue(Cipher().Encrypt(aName)));
+        lookup->BindText("a", Cipher().Encrypt(aName));
         if (!lookup->Step()) return {};
         value = lookup->ColumnText(lookup->ColumnIndex(ConfigValueField));
         if (lookup->Step()) return {}; // not a single row: no answer
@@ -267,7 +267,7 @@ bool TKoSqlite::ConfigSet(const std::string& aNeme, const std::string& aValue) {
         bool singleRow;
         {
             const auto lookup = connection.Statement(ConfigLookupSql);
-            lookup->Bind("a", TFieldValue(name));
+            lookup->BindText("a", name);
             singleRow = lookup->Step() && !lookup->Step();
         }
         RunWith(connection, singleRow ? ConfigUpdateSql : ConfigInsertSql, name, &value);

@@ -67,8 +67,8 @@ void ExportUnderNewPassword(sqlite3* db, const std::string& path, const std::str
     const std::string copy = path + ".rekey";
     std::filesystem::remove(copy);
     TSqliteStatement attach(db, "ATTACH DATABASE ?1 AS rekeyed KEY ?2");
-    attach.Bind(1, TFieldValue(copy));
-    attach.Bind(2, TFieldValue(newPassword));
+    attach.BindText(1, copy);
+    attach.BindText(2, newPassword);
     attach.Run();
     try {
         Execute(db, "SELECT sqlcipher_export('rekeyed'); DETACH DATABASE rekeyed;");
@@ -83,7 +83,8 @@ void ExportUnderNewPassword(sqlite3* db, const std::string& path, const std::str
 } // namespace
 
 TSqliteConnection::TSqliteConnection(const std::string& Path, const std::string& Password)
-    : FDb(OpenHandle(Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+    // No per-call locking: a connection serves one thread at a time (the store's owner).
+    : FDb(OpenHandle(Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX)) {
     try {
         CheckCipherEngine();
         sqlite3_busy_timeout(FDb, BusyTimeoutMs);
@@ -124,14 +125,14 @@ TSqliteConnection::TStatementLease::~TStatementLease() {
     FLeased = false;
 }
 
-TSqliteConnection::TStatementLease TSqliteConnection::Statement(const std::string& Sql) {
+TSqliteConnection::TStatementLease TSqliteConnection::Statement(std::string_view Sql) {
     auto found = FStatements.find(Sql);
     if (found == FStatements.end()) {
         if (FStatements.size() >= StatementCacheCapacity) EvictIdleStatements();
         auto statement = std::make_unique<TSqliteStatement>(FDb, Sql);
-        found = FStatements.emplace(Sql, TCachedStatement{std::move(statement)}).first;
+        found = FStatements.emplace(std::string(Sql), TCachedStatement{std::move(statement)}).first;
     } else if (found->second.Leased) {
-        throw ESqliteError("The statement is already in use: " + Sql, SQLITE_MISUSE);
+        throw ESqliteError("The statement is already in use: " + std::string(Sql), SQLITE_MISUSE);
     }
     return TStatementLease(*found->second.Statement, found->second.Leased);
 }

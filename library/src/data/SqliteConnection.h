@@ -1,6 +1,7 @@
 #pragma once
 // An open, password-protected SQLCipher database file, with a cache of prepared
 // statements so that the store's fixed statements are compiled once per connection.
+// A connection must not be used by two threads at once: it takes no locks of its own.
 
 #include "data/SqliteStatement.h"
 
@@ -46,7 +47,7 @@ public:
     /// The single statement Sql, prepared on first use and kept for the next ones. Throws
     /// ESqliteError when Sql does not compile or holds more than one statement, or when
     /// it is already on loan.
-    TStatementLease Statement(const std::string& Sql);
+    TStatementLease Statement(std::string_view Sql);
 
     /// Rows changed by the latest insert, update or delete.
     int Changes() const;
@@ -63,7 +64,14 @@ private:
         std::unique_ptr<TSqliteStatement> Statement;
         bool Leased = false;
     };
-    std::unordered_map<std::string, TCachedStatement> FStatements;
+    /// Looks texts up without copying them into a std::string first.
+    struct TTextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, TCachedStatement, TTextHash, std::equal_to<>> FStatements;
 };
 
 /// Several statements as one: everything is undone unless Commit is reached. A savepoint,

@@ -60,13 +60,19 @@ std::string TSqliteStatement::ParameterName(int Index) const {
     return name.empty() ? name : name.substr(1);
 }
 
-void TSqliteStatement::Bind(std::string_view Name, const TFieldValue& Value) {
+int TSqliteStatement::ParameterIndex(std::string_view Name) const {
     for (const char mark : ParameterMarks) {
         const std::string marked = mark + std::string(Name);
         if (const int index = sqlite3_bind_parameter_index(FStatement, marked.c_str()); index > 0)
-            return Bind(index, Value);
+            return index;
     }
     throw ESqliteError("The statement has no parameter called " + std::string(Name), SQLITE_RANGE);
+}
+
+void TSqliteStatement::BindText(int Index, std::string_view Text) {
+    const int rc = sqlite3_bind_text64(FStatement, Index, Text.data(), Text.size(),
+                                       SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (rc != SQLITE_OK) Fail(rc);
 }
 
 void TSqliteStatement::Bind(int Index, const TFieldValue& Value) {
@@ -81,12 +87,8 @@ void TSqliteStatement::Bind(int Index, const TFieldValue& Value) {
     case TFieldType::Float:
         rc = sqlite3_bind_double(FStatement, Index, Value.AsFloat());
         break;
-    case TFieldType::Text: {
-        const std::string text = Value.AsString();
-        rc = sqlite3_bind_text64(FStatement, Index, text.data(), text.size(), SQLITE_TRANSIENT,
-                                 SQLITE_UTF8);
-        break;
-    }
+    case TFieldType::Text:
+        return BindText(Index, Value.AsString());
     case TFieldType::Blob: {
         const std::string bytes = Value.AsString();
         rc = sqlite3_bind_blob64(FStatement, Index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
@@ -120,11 +122,11 @@ int TSqliteStatement::ColumnCount() const {
 }
 
 int TSqliteStatement::ColumnIndex(std::string_view Name) const {
+    const std::string name(Name);
     const int count = ColumnCount();
     for (int i = 0; i < count; ++i)
-        if (sqlite3_stricmp(sqlite3_column_name(FStatement, i), std::string(Name).c_str()) == 0)
-            return i;
-    throw ESqliteError("The result has no column called " + std::string(Name), SQLITE_RANGE);
+        if (sqlite3_stricmp(sqlite3_column_name(FStatement, i), name.c_str()) == 0) return i;
+    throw ESqliteError("The result has no column called " + name, SQLITE_RANGE);
 }
 
 TFieldValue TSqliteStatement::Column(int Index) const {

@@ -28,9 +28,13 @@ public:
     int ParameterCount() const;
     /// The name of parameter Index (1-based) without its ":" or "@" or "$" mark.
     std::string ParameterName(int Index) const;
-    /// Binds the parameter written as ":Name" (or "@Name", "$Name"); throws when the
+    /// The index of the parameter written ":Name" (or "@Name", "$Name"); throws when the
     /// statement has none of that name.
-    void Bind(std::string_view Name, const TFieldValue& Value);
+    int ParameterIndex(std::string_view Name) const;
+    void BindText(int Index, std::string_view Text);
+    void BindText(std::string_view Name, std::string_view Text) {
+        BindText(ParameterIndex(Name), Text);
+    }
     void Bind(int Index, const TFieldValue& Value);
 
     /// Runs to the next row: true when there is one, false when done. Throws ESqliteError.

@@ -44,7 +44,7 @@ std::string EncryptText(std::string_view Value, std::string_view Key);
 /// throw: it gives unreadable text, or the empty text when the bytes are not UTF-8.
 std::string DecryptText(std::string_view Value, std::string_view Key);
 
-/// EncryptText/DecryptText under one key, with the key schedule prepared once; for
+/// EncryptText/DecryptText under one key, with the key schedule prepared once, for
 /// callers that encipher many values under the same key (the local store). Not for use
 /// by two threads at once.
 class TTextCipher {
@@ -65,7 +65,8 @@ private:
     };
     using TContext = std::unique_ptr<evp_cipher_ctx_st, TContextDeleter>;
 
-    void Run(TContext& ctx, const std::uint8_t* in, std::uint8_t* out, std::size_t size);
+    /// AES-256 on whole blocks, each on its own; the callers chain them.
+    static void Transform(TContext& ctx, const char* in, char* out, std::size_t size);
 
     std::array<std::uint8_t, BlockSize> FIv{};
     TContext FEncryptor;
