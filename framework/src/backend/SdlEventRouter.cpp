@@ -57,6 +57,9 @@ void TSdlEventRouter::Dispatch(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: MouseButton(event.button); break;
     case SDL_MOUSEMOTION: MouseMotion(event.motion); break;
     case SDL_MOUSEWHEEL: MouseWheel(event.wheel); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: Finger(event.tfinger); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: Key(event.key); break;
     case SDL_TEXTINPUT: TextInput(event.text); break;
@@ -87,7 +90,10 @@ void TSdlEventRouter::MouseButton(const SDL_MouseButtonEvent& event) {
     shift.Include(ShiftItemOf(*button));
     const TPointF p = window->ToFormUnits(float(event.x), float(event.y));
     if (event.type == SDL_MOUSEBUTTONDOWN) {
-        if (event.clicks == kDoubleClick) shift.Include(TShiftStateItem::Double);
+        // A finger's second tap is the recogniser's double tap: flagging SDL's synthesised
+        // click as a double click too would make a control react to it twice.
+        if (event.clicks == kDoubleClick && event.which != SDL_TOUCH_MOUSEID)
+            shift.Include(TShiftStateItem::Double);
         window->Form().MouseDown(*button, shift, p.X, p.Y);
     } else {
         window->Form().MouseUp(*button, shift, p.X, p.Y);
@@ -112,6 +118,24 @@ void TSdlEventRouter::MouseWheel(const SDL_MouseWheelEvent& event) {
     if (delta == 0) return;
     const TPointF p = window->ToFormUnits(float(event.mouseX), float(event.mouseY));
     window->Form().MouseWheel(PointerShiftState(event.which), delta, p.X, p.Y);
+}
+
+void TSdlEventRouter::Finger(const SDL_TouchFingerEvent& event) {
+    // A trackpad's fingers move the pointer; they are no touches on the form.
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+        return;
+    TSdlWindow* window = KeyboardWindow(event.windowID);
+    if (!window) return;
+    TCommonCustomForm& form = window->Form();
+    // SDL gives a finger's place as shares of the window.
+    const TPointF p{event.x * form.ClientWidth(), event.y * form.ClientHeight()};
+    TGestureRecognizer& gestures = form.Gestures();
+    switch (event.type) {
+    case SDL_FINGERDOWN: gestures.TouchDown(event.fingerId, p); break;
+    case SDL_FINGERMOTION: gestures.TouchMove(event.fingerId, p); break;
+    default: gestures.TouchUp(event.fingerId, p); break;
+    }
 }
 
 // ---- keyboard -------------------------------------------------------------------------

@@ -22,6 +22,8 @@ private:
     void MouseButton(const SDL_MouseButtonEvent& event);
     void MouseMotion(const SDL_MouseMotionEvent& event);
     void MouseWheel(const SDL_MouseWheelEvent& event);
+    /// Fingers on a touch screen feed the form's gesture recogniser.
+    void Finger(const SDL_TouchFingerEvent& event);
     void Key(const SDL_KeyboardEvent& event);
     void TextInput(const SDL_TextInputEvent& event);
     void TextEditing(const SDL_TextEditingEvent& event);
