@@ -35,7 +35,8 @@ public:
     const std::string& DateBasePassword() const { return FDateBasePassword; }
     /// Closes the store, re-keys its file from the current password to Value (a file
     /// that is missing or not under the current password is left alone), and opens it
-    /// under Value. While loading, the re-key and the open wait for Loaded().
+    /// under Value; an empty Value keeps the file unencrypted. While loading, the re-key
+    /// and the open wait for Loaded().
     void SetDateBasePassword(const std::string& Value);
 
     const std::string& AESPassword() const { return FAESPassword; }
