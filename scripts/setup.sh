@@ -14,7 +14,7 @@ PACKAGES=(
   libsqlcipher-dev
   libzxing-dev libicu-dev
   libgif-dev libstb-dev
-  xvfb xauth xdotool imagemagick xfonts-base x11-utils
+  xvfb xauth xdotool imagemagick xfonts-base x11-utils xclip
   python3
 )
 

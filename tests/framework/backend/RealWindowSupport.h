@@ -1,0 +1,162 @@
+#pragma once
+// Real windows on a real X server (Xvfb in the test script): a fixture that shows a form
+// in an SDL window and finds it on the screen, with the pointer and keyboard driven by
+// xdotool and the screen read back with ImageMagick's import.
+
+#include <kokit/framework/Application.h>
+#include <kokit/framework/Bitmap.h>
+#include <kokit/framework/Form.h>
+#include <kokit/framework/backend/ChildProcess.h>
+#include <kokit/framework/backend/DefaultPlatform.h>
+#include <kokit/framework/backend/SdlPlatform.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace kokit::fw::test {
+
+/// The pointer and the keyboard are shared by every program on the display: tests that
+/// drive them take turns, also across test processes run in parallel.
+class TDisplayInputLock {
+public:
+    TDisplayInputLock() {
+        std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+        for (char& c : display)
+            if (c == '/' || c == ':') c = '_';
+        FFd = ::open(("/tmp/kokit-x-input" + display + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (FFd >= 0) ::flock(FFd, LOCK_EX);
+    }
+    ~TDisplayInputLock() {
+        if (FFd >= 0) ::close(FFd); // releases the lock
+    }
+    TDisplayInputLock(const TDisplayInputLock&) = delete;
+    TDisplayInputLock& operator=(const TDisplayInputLock&) = delete;
+
+private:
+    int FFd = -1;
+};
+
+/// Runs an X client program. A busy Xvfb now and then drops a new connection before
+/// answering (the program then fails at once, having done nothing): try again.
+inline TProcessResult RunXClient(const std::vector<std::string>& argv) {
+    constexpr int kAttempts = 5;
+    TProcessResult result;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        result = RunProcess(argv);
+        if (!result.Started || result.ExitCode == 0) break;
+    }
+    return result;
+}
+
+struct TScreenRect {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+inline std::map<std::string, std::string> ShellAssignments(const std::string& text) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
+    return values;
+}
+
+inline std::filesystem::path BuildDirectory() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
+/// Shows a form (white, ClientSize) in a real window; skips when there is no display.
+/// Subclasses set ClientSize before calling SetUp and put their controls on Form after.
+class RealWindowFixture : public ::testing::Test {
+protected:
+    // Away from the origin, where other programs' windows usually appear.
+    static constexpr TPointF kWindowPlace{613, 421};
+    // Everything the X server and xdotool need to do happens well within this.
+    static constexpr std::chrono::seconds kPatience{4};
+    static constexpr TTimeMs kPumpSliceMs = 20;
+
+    void SetUp() override {
+        std::unique_ptr<IPlatform> platform = CreateDefaultPlatform();
+        if (!platform)
+            GTEST_SKIP() << "No X display: the real-window tests need one (scripts/test.sh "
+                            "starts Xvfb and sets DISPLAY)";
+        ASSERT_NE(dynamic_cast<TSdlPlatform*>(platform.get()), nullptr);
+        FInputLock = std::make_unique<TDisplayInputLock>();
+        App = std::make_unique<TApplication>(std::move(platform));
+        Form = App->CreateForm<TForm>();
+        Form->SetCaption("Kokit window test " + std::to_string(::getpid()));
+        Form->SetClientSize(ClientSize);
+        Form->SetFillColor(TAlphaColors::White);
+        Form->Show();
+        Form->Handle()->SetPosition(kWindowPlace);
+        ASSERT_TRUE(PumpUntil([this] { return FindWindowOnScreen(); }))
+            << "xdotool found no visible window named \"" << Form->Caption() << "\"";
+    }
+
+    /// True when SetUp skipped or failed, so a subclass's SetUp should stop.
+    bool NoWindow() const { return IsSkipped() || HasFatalFailure(); }
+
+    /// Serves the application's events until done() holds or patience runs out.
+    bool PumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            App->HandleMessage(kPumpSliceMs);
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    bool FindWindowOnScreen() {
+        const TProcessResult search =
+            RunProcess({"xdotool", "search", "--onlyvisible", "--name", "^" + Form->Caption() + "$"});
+        if (!search.Started) ADD_FAILURE() << search.Error;
+        if (search.ExitCode != 0 || search.Output.empty()) return false;
+        const std::string id = search.Output.substr(0, search.Output.find('\n'));
+        auto geometry = ShellAssignments(RunXClient({"xdotool", "getwindowgeometry", "--shell", id}).Output);
+        OnScreen = {std::atoi(geometry["X"].c_str()), std::atoi(geometry["Y"].c_str()),
+                    std::atoi(geometry["WIDTH"].c_str()), std::atoi(geometry["HEIGHT"].c_str())};
+        return OnScreen.Width > 0;
+    }
+
+    /// Reads the window's area of the screen (as the X server shows it) into a picture.
+    TBitmap Screenshot(const std::filesystem::path& file) {
+        const std::string area = std::to_string(OnScreen.Width) + "x" + std::to_string(OnScreen.Height) +
+                                 "+" + std::to_string(OnScreen.X) + "+" + std::to_string(OnScreen.Y);
+        const TProcessResult grab =
+            RunProcess({"import", "-window", "root", "-crop", area, "+repage", file.string()});
+        TBitmap shot;
+        if (grab.Started && grab.ExitCode == 0) shot.LoadFromFile(file.string());
+        return shot;
+    }
+
+    /// A point of the form on the screen.
+    std::pair<std::string, std::string> ScreenPoint(TPointF formPoint) const {
+        return {std::to_string(OnScreen.X + int(formPoint.X)), std::to_string(OnScreen.Y + int(formPoint.Y))};
+    }
+
+    void MovePointerTo(TPointF formPoint) {
+        const auto [x, y] = ScreenPoint(formPoint);
+        ASSERT_EQ(RunXClient({"xdotool", "mousemove", x, y}).ExitCode, 0);
+    }
+
+    TSizeF ClientSize{200, 150};
+    std::unique_ptr<TDisplayInputLock> FInputLock;
+    std::unique_ptr<TApplication> App;
+    TForm* Form = nullptr;
+    TScreenRect OnScreen;
+};
+
+} // namespace kokit::fw::test
