@@ -49,10 +49,6 @@ void TKoButton::WatchBrushes() {
     FStroke.OnChanged = repaint;
 }
 
-void TKoButton::RepaintWhenChanged(bool changed) {
-    if (changed) Repaint();
-}
-
 std::size_t TKoButton::SlotIndex(int slot) {
     if (slot < 1 || slot > SlotCount)
         throw std::out_of_range("TKoButton has slots 1 to " + std::to_string(SlotCount) +
@@ -83,9 +79,9 @@ void TKoButton::SetImage(fw::TControl* v) { SetReference(FImage, v); }
 void TKoButton::SetEdit(fw::TControl* v) { SetReference(FEdit, v); }
 
 void TKoButton::SetImages(fw::TImageList* v) {
-    const bool changed = v != FImages;
+    if (v == FImages) return;
     SetReference(FImages, v);
-    RepaintWhenChanged(changed);
+    Repaint();
 }
 
 void TKoButton::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
@@ -102,56 +98,6 @@ void TKoButton::Notification(fw::TComponent* AComponent, fw::TOperation Operatio
 
 // --- colours and shape ----------------------------------------------------------------
 
-void TKoButton::SetMouseDownColor(fw::TAlphaColor v) {
-    RepaintWhenChanged(v != FMouseDownColor);
-    FMouseDownColor = v;
-}
-
-void TKoButton::SetDisabledColor(fw::TAlphaColor v) {
-    RepaintWhenChanged(v != FDisabledColor);
-    FDisabledColor = v;
-}
-
-void TKoButton::SetMouseEnterColor(fw::TAlphaColor v) {
-    RepaintWhenChanged(v != FMouseEnterColor);
-    FMouseEnterColor = v;
-}
-
-void TKoButton::SetXRadius(float v) {
-    RepaintWhenChanged(v != FXRadius);
-    FXRadius = v;
-}
-
-void TKoButton::SetYRadius(float v) {
-    RepaintWhenChanged(v != FYRadius);
-    FYRadius = v;
-}
-
-void TKoButton::SetCorners(fw::TCorners v) {
-    RepaintWhenChanged(v != FCorners);
-    FCorners = v;
-}
-
-void TKoButton::SetSides(fw::TSides v) {
-    RepaintWhenChanged(v != FSides);
-    FSides = v;
-}
-
-void TKoButton::SetCornerType(fw::TCornerType v) {
-    RepaintWhenChanged(v != FCornerType);
-    FCornerType = v;
-}
-
-void TKoButton::SetIsChecked(bool v) {
-    RepaintWhenChanged(v != FIsChecked);
-    FIsChecked = v;
-}
-
-void TKoButton::SetProgressBarPos(float v) {
-    RepaintWhenChanged(v != FProgressBarPos);
-    FProgressBarPos = v;
-}
-
 // --- slots and pictures ---------------------------------------------------------------
 
 TKoTextP& TKoButton::KoText(int slot) { return FTexts[SlotIndex(slot)]; }
@@ -161,9 +107,7 @@ TKoBitmap& TKoButton::KoBitmap(int slot) { return FBitmaps[SlotIndex(slot)]; }
 int TKoButton::ImageIndex(int slot) const { return FImageIndexes[SlotIndex(slot)]; }
 
 void TKoButton::SetImageIndex(int slot, int v) {
-    int& index = FImageIndexes[SlotIndex(slot)];
-    RepaintWhenChanged(v != index);
-    index = v;
+    SetAndRepaint(FImageIndexes[SlotIndex(slot)], v);
 }
 
 void TKoButton::UpdateSlotAnchorDistances() {

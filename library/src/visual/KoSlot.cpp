@@ -48,18 +48,6 @@ void TKoSlot::SetHeight(float v) {
     Changed();
 }
 
-void TKoSlot::SetAnchors(fw::TAnchors v) {
-    if (v == FAnchors) return;
-    FAnchors = v;
-    Changed();
-}
-
-void TKoSlot::SetVisible(bool v) {
-    if (v == FVisible) return;
-    FVisible = v;
-    Changed();
-}
-
 void TKoSlot::UpdateAnchorDistances() {
     FOffsetLeft = FPositionX;
     FOffsetTop = FPositionY;

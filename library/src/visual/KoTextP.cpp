@@ -1,7 +1,5 @@
 #include <kokit/visual/KoTextP.h>
 
-#include <kokit/visual/KoButton.h>
-
 namespace kokit {
 
 TKoTextP::TKoTextP(TKoButton& AButton) : TKoSlot(AButton) {
@@ -12,12 +10,6 @@ TKoTextP::TKoTextP(TKoButton& AButton) : TKoSlot(AButton) {
     FTextSettings.SetHorzAlign(fw::TTextAlign::Center);
     FTextSettings.SetVertAlign(fw::TTextAlign::Center);
     FTextSettings.OnChanged = [this] { Changed(); };
-}
-
-void TKoTextP::SetText(const std::string& v) {
-    if (v == FText) return;
-    FText = v;
-    Changed();
 }
 
 } // namespace kokit

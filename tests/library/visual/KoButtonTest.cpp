@@ -2,6 +2,7 @@
 
 #include <kokit/core/Version.h>
 #include <kokit/framework/ImageList.h>
+#include <kokit/framework/backend/HeadlessApplication.h>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,22 @@ TEST(KoButtonTest, PicturesComeFromTheSlotFirstThenFromTheImageList) {
     button.SetBitmap4(Filled(6, 6, fw::TAlphaColors::Green));
     EXPECT_EQ(button.Bitmap4(), nullptr);
     EXPECT_EQ(button.KoBitmap4().MultiResBitmap().Count(), 0u);
+}
+
+TEST(KoButtonTest, PicturesFollowTheScaleOfTheButtonsWindow) {
+    fw::THeadlessApplication app(2);
+    auto* form = app.App().CreateForm<fw::TForm>();
+    form->Show();
+    auto* button = new TKoButton(form);
+    button->SetParent(form);
+    EXPECT_EQ(button->GetScreenScale(), 2);
+
+    button->KoBitmap1().MultiResBitmap().Bitmaps(1) = Filled(10, 10, fw::TAlphaColors::Red);
+    button->KoBitmap1().MultiResBitmap().Bitmaps(2) = Filled(20, 20, fw::TAlphaColors::Blue);
+    EXPECT_EQ(button->Bitmap1()->Width(), 20);
+    button->KoBitmap2().SetBitmap(Filled(20, 20, fw::TAlphaColors::Blue));
+    EXPECT_NE(button->KoBitmap2().MultiResBitmap().ItemByScale(2, true, false), nullptr)
+        << "a slot's picture is stored for the display scale";
 }
 
 TEST(KoButtonTest, SettingTheModeAtRunTimeOnlyStoresIt) {

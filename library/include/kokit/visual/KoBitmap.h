@@ -23,21 +23,21 @@ public:
     void SetBitmap(const fw::TBitmap& v);
 
     float XRadius() const { return FXRadius; }
-    void SetXRadius(float v);
+    void SetXRadius(float v) { SetAndRepaint(FXRadius, v); }
     float YRadius() const { return FYRadius; }
-    void SetYRadius(float v);
+    void SetYRadius(float v) { SetAndRepaint(FYRadius, v); }
     float Opacity() const { return FOpacity; }
-    void SetOpacity(float v);
+    void SetOpacity(float v) { SetAndRepaint(FOpacity, v); }
     fw::TCorners Corners() const { return FCorners; }
-    void SetCorners(fw::TCorners v);
+    void SetCorners(fw::TCorners v) { SetAndRepaint(FCorners, v); }
     fw::TCornerType CornerType() const { return FCornerType; }
-    void SetCornerType(fw::TCornerType v);
+    void SetCornerType(fw::TCornerType v) { SetAndRepaint(FCornerType, v); }
     /// Web address of the picture; stored with the slot.
     const std::string& BitmapUrl() const { return FBitmapUrl; }
     void SetBitmapUrl(const std::string& v) { FBitmapUrl = v; }
     /// Colour the picture is drawn in (its shape and transparency kept); 0 = its own colours.
     fw::TAlphaColor NewBitmapColor() const { return FNewBitmapColor; }
-    void SetNewBitmapColor(fw::TAlphaColor v);
+    void SetNewBitmapColor(fw::TAlphaColor v) { SetAndRepaint(FNewBitmapColor, v); }
     /// The colour taken while the pointer is over the button; 0 = no change.
     fw::TAlphaColor NewBitmapColorMouseEnter() const { return FNewBitmapColorMouseEnter; }
     void SetNewBitmapColorMouseEnter(fw::TAlphaColor v) { FNewBitmapColorMouseEnter = v; }

@@ -72,11 +72,11 @@ public:
 
     // Overlay and state colours; 0 = none / unchanged.
     fw::TAlphaColor MouseDownColor() const { return FMouseDownColor; }
-    void SetMouseDownColor(fw::TAlphaColor v);
+    void SetMouseDownColor(fw::TAlphaColor v) { SetAndRepaint(FMouseDownColor, v); }
     fw::TAlphaColor DisabledColor() const { return FDisabledColor; }
-    void SetDisabledColor(fw::TAlphaColor v);
+    void SetDisabledColor(fw::TAlphaColor v) { SetAndRepaint(FDisabledColor, v); }
     fw::TAlphaColor MouseEnterColor() const { return FMouseEnterColor; }
-    void SetMouseEnterColor(fw::TAlphaColor v);
+    void SetMouseEnterColor(fw::TAlphaColor v) { SetAndRepaint(FMouseEnterColor, v); }
     fw::TAlphaColor MouseEnterTextColor() const { return FMouseEnterTextColor; }
     void SetMouseEnterTextColor(fw::TAlphaColor v) { FMouseEnterTextColor = v; }
     fw::TAlphaColor MouseEnterBorderColor() const { return FMouseEnterBorderColor; }
@@ -102,15 +102,15 @@ public:
 
     // Shape.
     float XRadius() const { return FXRadius; }
-    void SetXRadius(float v);
+    void SetXRadius(float v) { SetAndRepaint(FXRadius, v); }
     float YRadius() const { return FYRadius; }
-    void SetYRadius(float v);
+    void SetYRadius(float v) { SetAndRepaint(FYRadius, v); }
     fw::TCorners Corners() const { return FCorners; }
-    void SetCorners(fw::TCorners v);
+    void SetCorners(fw::TCorners v) { SetAndRepaint(FCorners, v); }
     fw::TSides Sides() const { return FSides; }
-    void SetSides(fw::TSides v);
+    void SetSides(fw::TSides v) { SetAndRepaint(FSides, v); }
     fw::TCornerType CornerType() const { return FCornerType; }
-    void SetCornerType(fw::TCornerType v);
+    void SetCornerType(fw::TCornerType v) { SetAndRepaint(FCornerType, v); }
     /// Outline and background; changes repaint unless inside BeginUpdate/EndUpdate.
     fw::TStrokeBrush& Stroke() { return FStroke; }
     const fw::TStrokeBrush& Stroke() const { return FStroke; }
@@ -137,13 +137,13 @@ public:
     fw::TAlphaColor GroupSelectedBorderColor() const { return FGroupSelectedBorderColor; }
     void SetGroupSelectedBorderColor(fw::TAlphaColor v) { FGroupSelectedBorderColor = v; }
     bool IsChecked() const { return FIsChecked; }
-    void SetIsChecked(bool v);
+    void SetIsChecked(bool v) { SetAndRepaint(FIsChecked, v); }
     float ProgressBarMin() const { return FProgressBarMin; }
     void SetProgressBarMin(float v) { FProgressBarMin = v; }
     float ProgressBarMax() const { return FProgressBarMax; }
     void SetProgressBarMax(float v) { FProgressBarMax = v; }
     float ProgressBarPos() const { return FProgressBarPos; }
-    void SetProgressBarPos(float v);
+    void SetProgressBarPos(float v) { SetAndRepaint(FProgressBarPos, v); }
     /// Milliseconds the button stays disabled after a tap.
     int NextEnableDelay() const { return FNextEnableDelay; }
     void SetNextEnableDelay(int v) { FNextEnableDelay = v; }
@@ -204,7 +204,12 @@ private:
     template <typename T> void SetReference(T*& field, T* value);
     /// A disabled button shows DisabledColor; once enabled again that overlay goes.
     void UpdateDisabledOverlay();
-    void RepaintWhenChanged(bool changed);
+    /// Stores a value and repaints when it differs from the old one.
+    template <typename T> void SetAndRepaint(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        Repaint();
+    }
     void WatchBrushes();
     static std::size_t SlotIndex(int slot);
     /// The slot's own picture item best matching the display scale, if it has one.

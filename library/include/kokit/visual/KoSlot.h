@@ -24,9 +24,9 @@ public:
     float Height() const { return FHeight; }
     void SetHeight(float v);
     fw::TAnchors Anchors() const { return FAnchors; }
-    void SetAnchors(fw::TAnchors v);
+    void SetAnchors(fw::TAnchors v) { SetAndRepaint(FAnchors, v); }
     bool Visible() const { return FVisible; }
-    void SetVisible(bool v);
+    void SetVisible(bool v) { SetAndRepaint(FVisible, v); }
 
     /// Distances to the button's edges, as last taken from its size.
     float OffsetLeft() const { return FOffsetLeft; }
@@ -51,6 +51,12 @@ protected:
     fw::TRectF PlaceInButton();
     /// Asks the button to repaint.
     void Changed() const;
+    /// Stores a value and repaints the button when it differs from the old one.
+    template <typename T> void SetAndRepaint(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        Changed();
+    }
 
 private:
     TKoButton& FButton;

@@ -16,7 +16,7 @@ public:
     explicit TKoTextP(TKoButton& AButton);
 
     const std::string& Text() const { return FText; }
-    void SetText(const std::string& v);
+    void SetText(const std::string& v) { SetAndRepaint(FText, v); }
     /// Font, colour, alignment and word wrap of the caption. Changes repaint the button.
     fw::TTextSettings& TextSettings() { return FTextSettings; }
     const fw::TTextSettings& TextSettings() const { return FTextSettings; }
