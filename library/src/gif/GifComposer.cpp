@@ -27,8 +27,9 @@ std::uint64_t TGifComposer::FrameBytes() const {
 }
 
 bool TGifComposer::Fits(std::uint64_t imagePixels) const {
-    // Each term is below 2^34, so the sum cannot overflow.
-    return FMemoryUsed + FrameBytes() + imagePixels <= FMemoryLimit;
+    // Both terms are below 2^34: their sum cannot overflow, and neither can the room left.
+    const std::uint64_t needed = FrameBytes() + imagePixels;
+    return FMemoryUsed <= FMemoryLimit && needed <= FMemoryLimit - FMemoryUsed;
 }
 
 void TGifComposer::AddFrame(const TGifFrameInfo& info, const TGifImage& image) {
