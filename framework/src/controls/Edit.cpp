@@ -43,7 +43,9 @@ void TEdit::ReturnPressed(int& Key) {
     }
 }
 
-void TEdit::TextChanged() { ShowClearButtons(); }
+void TEdit::TextChanged() {
+    ShowClearButtons();
+}
 
 void TEdit::DoAddObject(TFmxObject* AObject) {
     TCustomTextEditor::DoAddObject(AObject);
@@ -52,7 +54,8 @@ void TEdit::DoAddObject(TFmxObject* AObject) {
 
 void TEdit::ShowClearButtons() {
     for (TFmxObject* child : ChildList())
-        if (auto* button = dynamic_cast<TClearEditButton*>(child)) button->SetVisible(!Text().empty());
+        if (auto* button = dynamic_cast<TClearEditButton*>(child))
+            button->SetVisible(!Text().empty());
 }
 
 } // namespace kokit::fw

@@ -32,11 +32,14 @@ void TMemoLines::Assign(const std::vector<std::string>& lines) {
 
 void TMemoLines::CheckIndex(int index, int count) const {
     if (index < 0 || index >= count)
-        throw std::out_of_range("memo line " + std::to_string(index) + " does not exist (the memo has " +
-                                std::to_string(count) + " lines)");
+        throw std::out_of_range("memo line " + std::to_string(index) +
+                                " does not exist (the memo has " + std::to_string(count) +
+                                " lines)");
 }
 
-int TMemoLines::Count() const { return int(Split().size()); }
+int TMemoLines::Count() const {
+    return int(Split().size());
+}
 
 std::string TMemoLines::operator[](int index) const {
     const std::vector<std::string> lines = Split();
@@ -44,7 +47,9 @@ std::string TMemoLines::operator[](int index) const {
     return lines[std::size_t(index)];
 }
 
-void TMemoLines::Add(const std::string& line) { Insert(Count(), line); }
+void TMemoLines::Add(const std::string& line) {
+    Insert(Count(), line);
+}
 
 void TMemoLines::Insert(int index, const std::string& line) {
     std::vector<std::string> lines = Split();
@@ -60,7 +65,9 @@ void TMemoLines::Delete(int index) {
     Assign(lines);
 }
 
-void TMemoLines::Clear() { FMemo.SetText({}); }
+void TMemoLines::Clear() {
+    FMemo.SetText({});
+}
 
 // ---- memo ------------------------------------------------------------------------------
 
@@ -75,7 +82,9 @@ TRectF TMemo::ContentBounds() const {
     return TRectF::FromSize(size.Width, size.Height);
 }
 
-TPointF TMemo::ViewportPosition() const { return View().Scroll(); }
+TPointF TMemo::ViewportPosition() const {
+    return View().Scroll();
+}
 
 void TMemo::SetViewportPosition(TPointF p) {
     if (View().SetScroll(p)) Repaint();
@@ -86,7 +95,9 @@ void TMemo::ScrollBy(float dx, float dy) {
     SetViewportPosition({at.X + dx, at.Y + dy});
 }
 
-void TMemo::GoToTextEnd() { SetCaretPosition(EditModel().Length()); }
+void TMemo::GoToTextEnd() {
+    SetCaretPosition(EditModel().Length());
+}
 
 void TMemo::ReturnPressed(int& Key) {
     if (ReadOnly()) return;

@@ -20,16 +20,20 @@ constexpr float UnderlineThickness = 1;
 /// The share of the free space an alignment puts before the text.
 float AlignFactor(TTextAlign align) {
     switch (align) {
-    case TTextAlign::Leading: return 0;
-    case TTextAlign::Center: return 0.5f;
-    case TTextAlign::Trailing: return 1;
+    case TTextAlign::Leading:
+        return 0;
+    case TTextAlign::Center:
+        return 0.5f;
+    case TTextAlign::Trailing:
+        return 1;
     }
     return 0;
 }
 
 std::string Repeated(const char* piece, int times) {
     std::string out;
-    for (int i = 0; i < times; ++i) out += piece;
+    for (int i = 0; i < times; ++i)
+        out += piece;
     return out;
 }
 
@@ -40,8 +44,7 @@ TTextEditView::TTextEditView(const TTextEditModel& model) : FModel(model) {}
 // ---- layout and scrolling --------------------------------------------------------------
 
 std::string TTextEditView::ShownText() const {
-    if (FOptions.Masked)
-        return Repeated(MaskBullet, FModel.Length() + FModel.CompositionLength());
+    if (FOptions.Masked) return Repeated(MaskBullet, FModel.Length() + FModel.CompositionLength());
     return FModel.ComposedText();
 }
 
@@ -81,8 +84,8 @@ void TTextEditView::Place() {
         x += free >= 0 && FSettings ? free * AlignFactor(FSettings->HorzAlign()) : -FScroll.X;
     }
     const float freeHeight = box.Height() - FContent.Height;
-    const float y = box.Top + (freeHeight >= 0 ? freeHeight * AlignFactor(FOptions.VertAlign)
-                                               : -FScroll.Y);
+    const float y =
+        box.Top + (freeHeight >= 0 ? freeHeight * AlignFactor(FOptions.VertAlign) : -FScroll.Y);
     FLayout.SetTopLeft({x, y});
 }
 
@@ -121,15 +124,16 @@ int TTextEditView::ToShown(int pos) const {
 int TTextEditView::FromShown(int shown) const {
     const int caret = FModel.CaretPosition();
     if (!FModel.Composing() || shown <= caret) return shown;
-    return shown < caret + FModel.CompositionLength() ? caret
-                                                      : shown - FModel.CompositionLength();
+    return shown < caret + FModel.CompositionLength() ? caret : shown - FModel.CompositionLength();
 }
 
 int TTextEditView::PositionAt(TPointF point) const {
     return FromShown(FLayout.PositionAtPoint(point));
 }
 
-TRectF TTextEditView::CaretRect(int pos) const { return FLayout.CaretRect(ToShown(pos)); }
+TRectF TTextEditView::CaretRect(int pos) const {
+    return FLayout.CaretRect(ToShown(pos));
+}
 
 TRectF TTextEditView::CaretRect() const {
     return FLayout.CaretRect(FModel.CaretPosition() + FModel.CompositionCursor());
@@ -175,7 +179,8 @@ void TTextEditView::PaintSelection(TCanvas& canvas, const TTextEditPaintOptions&
     canvas.Fill().SetKind(TBrushKind::Solid);
     canvas.Fill().SetColor(options.SelectionColor);
     const int start = ToShown(FModel.SelStart());
-    for (const TRectF& r : FLayout.RegionForRange(start, ToShown(FModel.SelStart() + FModel.SelLength()) - start))
+    for (const TRectF& r :
+         FLayout.RegionForRange(start, ToShown(FModel.SelStart() + FModel.SelLength()) - start))
         canvas.FillRect(r, options.Opacity);
 }
 

@@ -18,20 +18,20 @@ class TTextSettings;
 
 /// Where and how the text is laid out.
 struct TTextEditLayoutOptions {
-    TRectF Box;                      // the text area, in the editor's coordinates
-    bool WordWrap = false;           // wrap at the box width, else scroll sideways
+    TRectF Box;            // the text area, in the editor's coordinates
+    bool WordWrap = false; // wrap at the box width, else scroll sideways
     TTextAlign VertAlign = TTextAlign::Center;
-    bool Masked = false;             // show a bullet for every character
-    float CaretWidth = 0;            // room the caret needs after the last character
+    bool Masked = false;  // show a bullet for every character
+    float CaretWidth = 0; // room the caret needs after the last character
 };
 
 /// What one paint shows besides the text.
 struct TTextEditPaintOptions {
     bool ShowSelection = false;
     TAlphaColor SelectionColor = 0;
-    std::string Prompt;              // shown while there is no text
+    std::string Prompt; // shown while there is no text
     TAlphaColor PromptColor = 0;
-    TRectF Clip;                     // nothing is drawn outside it
+    TRectF Clip; // nothing is drawn outside it
     float Opacity = 1;
 };
 

@@ -18,7 +18,9 @@ constexpr int WheelNotch = 120;
 constexpr int LinesPerWheelNotch = 3;
 constexpr char32_t FirstPrintable = 0x20;
 
-bool Has(TShiftState shift, TShiftStateItem item) { return shift.Contains(item); }
+bool Has(TShiftState shift, TShiftStateItem item) {
+    return shift.Contains(item);
+}
 
 /// The platform's clipboard, when an application with a platform exists.
 IPlatform* ClipboardPlatform() {
@@ -86,7 +88,9 @@ void TCustomTextEditor::SetFrameless(bool v) {
     Repaint();
 }
 
-void TCustomTextEditor::SetCaretPosition(int v) { MoveCaretTo(v, false); }
+void TCustomTextEditor::SetCaretPosition(int v) {
+    MoveCaretTo(v, false);
+}
 
 void TCustomTextEditor::SetSelLength(int v) {
     FModel.Select(FModel.SelStart(), v);
@@ -98,7 +102,9 @@ void TCustomTextEditor::SelectAll() {
     CaretMoved();
 }
 
-void TCustomTextEditor::ResetSelection() { MoveCaretTo(FModel.CaretPosition(), false); }
+void TCustomTextEditor::ResetSelection() {
+    MoveCaretTo(FModel.CaretPosition(), false);
+}
 
 // ---- layout and refresh ----------------------------------------------------------------
 
@@ -110,8 +116,8 @@ void TCustomTextEditor::InvalidateLayout() {
 TTextEditView& TCustomTextEditor::View() const {
     if (FLayoutDirty) {
         FLayoutDirty = false;
-        FView->Update(FTextSettings, {TextBox(), WrapsText(), VerticalTextAlign(), MasksText(),
-                                      FCaret->Width()});
+        FView->Update(FTextSettings,
+                      {TextBox(), WrapsText(), VerticalTextAlign(), MasksText(), FCaret->Width()});
     }
     return *FView;
 }
@@ -173,7 +179,9 @@ void TCustomTextEditor::Commit() {
 
 // ---- focus and the input method --------------------------------------------------------
 
-void TCustomTextEditor::UpdateCaretActivity() { FCaret->SetActive(IsFocused() && !ReadOnly()); }
+void TCustomTextEditor::UpdateCaretActivity() {
+    FCaret->SetActive(IsFocused() && !ReadOnly());
+}
 
 void TCustomTextEditor::UpdateTextInput() {
     if (!IsFocused()) return;
@@ -295,7 +303,9 @@ bool TCustomTextEditor::HandleKey(int key, TShiftState shift) {
     const TTextUnit unit = ctrl ? TTextUnit::Word : TTextUnit::Character;
     switch (key) {
     case vkKeys::Left:
-    case vkKeys::Right: MoveHorizontally(key == vkKeys::Right, shift); return true;
+    case vkKeys::Right:
+        MoveHorizontally(key == vkKeys::Right, shift);
+        return true;
     case vkKeys::Home:
         MoveCaretTo(ctrl ? 0 : View().ScreenLineStart(FModel.CaretPosition()), extend);
         return true;
@@ -313,7 +323,9 @@ bool TCustomTextEditor::HandleKey(int key, TShiftState shift) {
         MoveVertically(key == vkKeys::Up || key == KeyPageUp ? -step : step, extend);
         return true;
     }
-    case vkKeys::Back: UserEdited(FModel.DeleteBackward(MasksText() ? TTextUnit::Character : unit)); return true;
+    case vkKeys::Back:
+        UserEdited(FModel.DeleteBackward(MasksText() ? TTextUnit::Character : unit));
+        return true;
     case vkKeys::Delete:
         if (extend && !ctrl) {
             CutToClipboard();
@@ -321,21 +333,30 @@ bool TCustomTextEditor::HandleKey(int key, TShiftState shift) {
             UserEdited(FModel.DeleteForward(MasksText() ? TTextUnit::Character : unit));
         }
         return true;
-    default: return HandleShortcut(key, shift);
+    default:
+        return HandleShortcut(key, shift);
     }
 }
 
 bool TCustomTextEditor::HandleShortcut(int key, TShiftState shift) {
     const bool ctrl = Has(shift, TShiftStateItem::Ctrl) || Has(shift, TShiftStateItem::Command);
     const bool extend = Has(shift, TShiftStateItem::Shift);
-    if (key == KeyInsert && ctrl) CopyToClipboard();
-    else if (key == KeyInsert && extend) PasteFromClipboard();
-    else if (!ctrl) return false;
-    else if (key == 'A') SelectAll();
-    else if (key == 'C') CopyToClipboard();
-    else if (key == 'X') CutToClipboard();
-    else if (key == 'V') PasteFromClipboard();
-    else return false;
+    if (key == KeyInsert && ctrl)
+        CopyToClipboard();
+    else if (key == KeyInsert && extend)
+        PasteFromClipboard();
+    else if (!ctrl)
+        return false;
+    else if (key == 'A')
+        SelectAll();
+    else if (key == 'C')
+        CopyToClipboard();
+    else if (key == 'X')
+        CutToClipboard();
+    else if (key == 'V')
+        PasteFromClipboard();
+    else
+        return false;
     return true;
 }
 

@@ -89,15 +89,19 @@ void TTextEditModel::SetFilterChar(const std::string& utf8) {
     FFilter = utf8::Decode(utf8);
 }
 
-void TTextEditModel::TextReplaced() { FUtf8 = utf8::Encode(FText); }
+void TTextEditModel::TextReplaced() {
+    FUtf8 = utf8::Encode(FText);
+}
 
-int TTextEditModel::Clamp(int pos) const { return std::clamp(pos, 0, Length()); }
+int TTextEditModel::Clamp(int pos) const {
+    return std::clamp(pos, 0, Length());
+}
 
 // ---- caret and selection ---------------------------------------------------------------
 
 std::string TTextEditModel::SelText() const {
-    return utf8::Encode(std::u32string_view(FText).substr(std::size_t(SelStart()),
-                                                          std::size_t(SelLength())));
+    return utf8::Encode(
+        std::u32string_view(FText).substr(std::size_t(SelStart()), std::size_t(SelLength())));
 }
 
 void TTextEditModel::MoveCaret(int pos, bool extend) {
@@ -117,8 +121,10 @@ int TTextEditModel::NextPosition(int from, TTextUnit unit) const {
     // The rest of this run (unless it is space), then the space after it.
     const TCharClass first = ClassOf(FText[std::size_t(pos)]);
     if (first != TCharClass::Space)
-        while (pos < Length() && ClassOf(FText[std::size_t(pos)]) == first) ++pos;
-    while (pos < Length() && ClassOf(FText[std::size_t(pos)]) == TCharClass::Space) ++pos;
+        while (pos < Length() && ClassOf(FText[std::size_t(pos)]) == first)
+            ++pos;
+    while (pos < Length() && ClassOf(FText[std::size_t(pos)]) == TCharClass::Space)
+        ++pos;
     return pos;
 }
 
@@ -127,22 +133,12 @@ int TTextEditModel::PreviousPosition(int from, TTextUnit unit) const {
     if (pos == 0) return 0;
     if (unit == TTextUnit::Character) return pos - 1;
     // The space before the caret, then the run before that.
-    while (pos > 0 && ClassOf(FText[std::size_t(pos - 1)]) == TCharClass::Space) --pos;
+    while (pos > 0 && ClassOf(FText[std::size_t(pos - 1)]) == TCharClass::Space)
+        --pos;
     if (pos == 0) return 0;
     const TCharClass run = ClassOf(FText[std::size_t(pos - 1)]);
-    while (pos > 0 && ClassOf(FText[std::size_t(pos - 1)]) == run) --pos;
-    return pos;
-}
-
-int TTextEditModel::LineStart(int pos) const {
-    pos = Clamp(pos);
-    while (pos > 0 && FText[std::size_t(pos - 1)] != LineFeed) --pos;
-    return pos;
-}
-
-int TTextEditModel::LineEnd(int pos) const {
-    pos = Clamp(pos);
-    while (pos < Length() && FText[std::size_t(pos)] != LineFeed) ++pos;
+    while (pos > 0 && ClassOf(FText[std::size_t(pos - 1)]) == run)
+        --pos;
     return pos;
 }
 
@@ -160,8 +156,10 @@ TTextRange TTextEditModel::WordAt(int pos) const {
         return FText[std::size_t(i)] != LineFeed && ClassOf(FText[std::size_t(i)]) == run;
     };
     int start = pos, end = pos + 1;
-    while (start > 0 && same(start - 1)) --start;
-    while (end < Length() && same(end)) ++end;
+    while (start > 0 && same(start - 1))
+        --start;
+    while (end < Length() && same(end))
+        ++end;
     return {start, end - start};
 }
 

@@ -4,16 +4,32 @@ namespace kokit::fw::utf8 {
 
 namespace {
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
-bool IsScalarValue(char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
+bool IsScalarValue(char32_t c) {
+    return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF);
+}
 
 /// Length and first-byte payload of a sequence by its lead byte; 0 for an invalid lead.
 int SequenceLength(unsigned char lead, char32_t& payload) {
-    if (lead < 0x80) { payload = lead; return 1; }
-    if (lead >= 0xC2 && lead <= 0xDF) { payload = lead & 0x1F; return 2; }
-    if (lead >= 0xE0 && lead <= 0xEF) { payload = lead & 0x0F; return 3; }
-    if (lead >= 0xF0 && lead <= 0xF4) { payload = lead & 0x07; return 4; }
+    if (lead < 0x80) {
+        payload = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        payload = lead & 0x1F;
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        payload = lead & 0x0F;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        payload = lead & 0x07;
+        return 4;
+    }
     return 0;
 }
 
@@ -21,11 +37,16 @@ int SequenceLength(unsigned char lead, char32_t& payload) {
 /// surrogates and values above U+10FFFF at the earliest byte.
 bool SecondByteAllowed(unsigned char lead, unsigned char second) {
     switch (lead) {
-    case 0xE0: return second >= 0xA0 && second <= 0xBF;
-    case 0xED: return second >= 0x80 && second <= 0x9F;
-    case 0xF0: return second >= 0x90 && second <= 0xBF;
-    case 0xF4: return second >= 0x80 && second <= 0x8F;
-    default: return IsContinuation(second);
+    case 0xE0:
+        return second >= 0xA0 && second <= 0xBF;
+    case 0xED:
+        return second >= 0x80 && second <= 0x9F;
+    case 0xF0:
+        return second >= 0x90 && second <= 0xBF;
+    case 0xF4:
+        return second >= 0x80 && second <= 0x8F;
+    default:
+        return IsContinuation(second);
     }
 }
 
@@ -81,7 +102,8 @@ std::string Encode(char32_t c) {
 std::string Encode(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t c : text) out += Encode(c);
+    for (char32_t c : text)
+        out += Encode(c);
     return out;
 }
 

@@ -37,7 +37,8 @@ bool OfferOnXClipboard(const std::filesystem::path& file, const std::string& tex
     const std::string path = file.string();
     const char* argv[] = {"xclip", "-selection", "clipboard", "-i", path.c_str(), nullptr};
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "xclip", &actions, nullptr, const_cast<char**>(argv), environ);
+    const int spawned =
+        posix_spawnp(&pid, "xclip", &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
     int status = 0;
@@ -59,7 +60,8 @@ protected:
         if (NoWindow()) return;
         Edit = new TEdit(Form);
         Edit->SetParent(Form);
-        Edit->SetBounds(kEditBounds.Left, kEditBounds.Top, kEditBounds.Width(), kEditBounds.Height());
+        Edit->SetBounds(kEditBounds.Left, kEditBounds.Top, kEditBounds.Width(),
+                        kEditBounds.Height());
         Edit->SetTextPrompt("type here");
     }
 
@@ -86,7 +88,8 @@ TEST_F(EditWindow, TypesAsciiAndPastesChineseFromTheXClipboard) {
     ASSERT_TRUE(OfferOnXClipboard(clipFile, kPasted)) << "xclip (scripts/setup.sh installs it) "
                                                          "could not offer the text";
     ASSERT_EQ(RunXClient({"xdotool", "key", "ctrl+v"}).ExitCode, 0);
-    EXPECT_TRUE(PumpUntil([&] { return Edit->Text() == kTyped + kPasted; })) << "text: " << Edit->Text();
+    EXPECT_TRUE(PumpUntil([&] { return Edit->Text() == kTyped + kPasted; }))
+        << "text: " << Edit->Text();
 
     int formKeyUp = 0;
     Form->OnKeyUp = [&](TComponent*, int& key, char32_t&, TShiftState) { formKeyUp = key; };
@@ -98,7 +101,8 @@ TEST_F(EditWindow, TypesAsciiAndPastesChineseFromTheXClipboard) {
     TTextLayout typed;
     typed.SetFont(Edit->TextSettings().Font());
     typed.SetText(kTyped);
-    const int pastedFrom = int(kEditBounds.Left + TCustomTextEditor::TextPadding + typed.TextWidth()) + 4;
+    const int pastedFrom =
+        int(kEditBounds.Left + TCustomTextEditor::TextPadding + typed.TextWidth()) + 4;
     const std::filesystem::path shotFile = BuildDirectory() / "edit-window-test.png";
     TBitmap shot;
     const bool drawn = PumpUntil([&] {

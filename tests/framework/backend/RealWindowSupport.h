@@ -36,7 +36,8 @@ public:
         std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
         for (char& c : display)
             if (c == '/' || c == ':') c = '_';
-        FFd = ::open(("/tmp/kokit-x-input" + display + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        FFd = ::open(("/tmp/kokit-x-input" + display + ".lock").c_str(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (FFd >= 0) ::flock(FFd, LOCK_EX);
     }
     ~TDisplayInputLock() {
@@ -120,12 +121,13 @@ protected:
     }
 
     bool FindWindowOnScreen() {
-        const TProcessResult search =
-            RunProcess({"xdotool", "search", "--onlyvisible", "--name", "^" + Form->Caption() + "$"});
+        const TProcessResult search = RunProcess(
+            {"xdotool", "search", "--onlyvisible", "--name", "^" + Form->Caption() + "$"});
         if (!search.Started) ADD_FAILURE() << search.Error;
         if (search.ExitCode != 0 || search.Output.empty()) return false;
         const std::string id = search.Output.substr(0, search.Output.find('\n'));
-        auto geometry = ShellAssignments(RunXClient({"xdotool", "getwindowgeometry", "--shell", id}).Output);
+        auto geometry =
+            ShellAssignments(RunXClient({"xdotool", "getwindowgeometry", "--shell", id}).Output);
         OnScreen = {std::atoi(geometry["X"].c_str()), std::atoi(geometry["Y"].c_str()),
                     std::atoi(geometry["WIDTH"].c_str()), std::atoi(geometry["HEIGHT"].c_str())};
         return OnScreen.Width > 0;
@@ -133,8 +135,9 @@ protected:
 
     /// Reads the window's area of the screen (as the X server shows it) into a picture.
     TBitmap Screenshot(const std::filesystem::path& file) {
-        const std::string area = std::to_string(OnScreen.Width) + "x" + std::to_string(OnScreen.Height) +
-                                 "+" + std::to_string(OnScreen.X) + "+" + std::to_string(OnScreen.Y);
+        const std::string area = std::to_string(OnScreen.Width) + "x" +
+                                 std::to_string(OnScreen.Height) + "+" +
+                                 std::to_string(OnScreen.X) + "+" + std::to_string(OnScreen.Y);
         const TProcessResult grab =
             RunProcess({"import", "-window", "root", "-crop", area, "+repage", file.string()});
         TBitmap shot;
@@ -144,7 +147,8 @@ protected:
 
     /// A point of the form on the screen.
     std::pair<std::string, std::string> ScreenPoint(TPointF formPoint) const {
-        return {std::to_string(OnScreen.X + int(formPoint.X)), std::to_string(OnScreen.Y + int(formPoint.Y))};
+        return {std::to_string(OnScreen.X + int(formPoint.X)),
+                std::to_string(OnScreen.Y + int(formPoint.Y))};
     }
 
     void MovePointerTo(TPointF formPoint) {

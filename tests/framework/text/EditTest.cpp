@@ -28,7 +28,9 @@ protected:
     void SetUp() override {
         EditorFixture::SetUp();
         edit = Place<TEdit>(Bounds);
-        edit->OnChangeTracking = [this](TComponent*) { events.push_back("tracking:" + edit->Text()); };
+        edit->OnChangeTracking = [this](TComponent*) {
+            events.push_back("tracking:" + edit->Text());
+        };
         edit->OnTyping = [this](TComponent*) { events.push_back("typing"); };
         edit->OnChange = [this](TComponent*) { events.push_back("change:" + edit->Text()); };
     }
@@ -49,7 +51,8 @@ TEST_F(EditTest, TypingTracksEveryChangeAndReturnOrLeavingCommitsOnce) {
     Type("c");
     EXPECT_EQ(events, (Events{"tracking:ab", "typing", "tracking:abc", "typing"}));
     events.clear();
-    EXPECT_EQ(Press(vkKeys::Return), vkKeys::Return) << "Return stays with the form's default button";
+    EXPECT_EQ(Press(vkKeys::Return), vkKeys::Return)
+        << "Return stays with the form's default button";
     Press(vkKeys::Return);
     EXPECT_EQ(events, (Events{"change:abc"})) << "no second change for the same text";
     EXPECT_TRUE(edit->IsFocused());
@@ -62,7 +65,8 @@ TEST_F(EditTest, TypingTracksEveryChangeAndReturnOrLeavingCommitsOnce) {
     events.clear();
     edit->SetText("set");
     edit->SetText("set");
-    EXPECT_EQ(events, (Events{"tracking:set", "change:set"})) << "the program's text counts at once";
+    EXPECT_EQ(events, (Events{"tracking:set", "change:set"}))
+        << "the program's text counts at once";
 }
 
 TEST_F(EditTest, KillFocusByReturnLeavesTheEditAndSwitchesTextInputOff) {
@@ -106,17 +110,12 @@ TEST_F(EditTest, ArrowsHomeEndAndWordJumpsMoveAndShiftSelects) {
         TShiftState shift;
         int selStart, selLength;
     } steps[] = {
-        {vkKeys::Home, {}, 0, 0},
-        {vkKeys::Right, CtrlKey, 6, 0},
-        {vkKeys::Right, CtrlShift, 6, 4},
-        {vkKeys::Right, ShiftKey, 6, 5},
-        {vkKeys::Left, {}, 6, 0}, // collapses to the start
-        {vkKeys::End, ShiftKey, 6, 9},
-        {vkKeys::Right, {}, 15, 0}, // collapses to the end
-        {vkKeys::Left, CtrlKey, 10, 0},
-        {vkKeys::Left, {}, 9, 0},
-        {vkKeys::Home, ShiftKey, 0, 9},
-        {'A', CtrlKey, 0, 15},
+        {vkKeys::Home, {}, 0, 0},         {vkKeys::Right, CtrlKey, 6, 0},
+        {vkKeys::Right, CtrlShift, 6, 4}, {vkKeys::Right, ShiftKey, 6, 5},
+        {vkKeys::Left, {}, 6, 0},                                     // collapses to the start
+        {vkKeys::End, ShiftKey, 6, 9},    {vkKeys::Right, {}, 15, 0}, // collapses to the end
+        {vkKeys::Left, CtrlKey, 10, 0},   {vkKeys::Left, {}, 9, 0},
+        {vkKeys::Home, ShiftKey, 0, 9},   {'A', CtrlKey, 0, 15},
     };
     for (const Step& s : steps) {
         EXPECT_EQ(Press(s.key, s.shift), 0) << "key " << s.key;
@@ -157,7 +156,8 @@ TEST_F(EditTest, ClipboardCopyCutAndPasteThroughThePlatform) {
     EXPECT_EQ(events.back(), "typing");
     platform.SetClipboardText("第一行\r\n第二行");
     Press('V', CtrlKey);
-    EXPECT_EQ(edit->Text(), "copy 第一行 第二行") << "line breaks pasted into one line become spaces";
+    EXPECT_EQ(edit->Text(), "copy 第一行 第二行")
+        << "line breaks pasted into one line become spaces";
 
     edit->SetReadOnly(true);
     edit->SelectAll();
@@ -167,7 +167,8 @@ TEST_F(EditTest, ClipboardCopyCutAndPasteThroughThePlatform) {
     Type("no");
     EXPECT_EQ(edit->Text(), "copy 第一行 第二行");
     Press('C', CtrlKey);
-    EXPECT_EQ(platform.ClipboardText(), "copy 第一行 第二行") << "read-only text can still be copied";
+    EXPECT_EQ(platform.ClipboardText(), "copy 第一行 第二行")
+        << "read-only text can still be copied";
 }
 
 TEST_F(EditTest, PasswordMasksTheTextAndKeepsItOffTheClipboard) {
@@ -176,7 +177,8 @@ TEST_F(EditTest, PasswordMasksTheTextAndKeepsItOffTheClipboard) {
         const TBitmap& picture = Render();
         std::vector<TAlphaColor> pixels;
         for (int y = 2; y < 30; ++y)
-            for (int x = 2; x < 198; ++x) pixels.push_back(picture.GetPixel(10 + x, int(top) + y));
+            for (int x = 2; x < 198; ++x)
+                pixels.push_back(picture.GetPixel(10 + x, int(top) + y));
         return pixels;
     };
     edit->SetText("iiii");

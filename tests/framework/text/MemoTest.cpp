@@ -96,7 +96,9 @@ TEST_F(MemoTest, TypingPastTheBottomScrollsAndTheWheelScrollsBack) {
     }
     const float bottom = memo->ViewportPosition().Y;
     EXPECT_GT(bottom, 0);
-    EXPECT_NEAR(bottom, memo->ContentBounds().Height() - (Bounds.Height() - 2 * TCustomTextEditor::TextPadding), 1);
+    EXPECT_NEAR(
+        bottom,
+        memo->ContentBounds().Height() - (Bounds.Height() - 2 * TCustomTextEditor::TextPadding), 1);
     headless.Wheel(*form, Bounds.Center(), 120);
     EXPECT_LT(memo->ViewportPosition().Y, bottom);
     headless.Wheel(*form, Bounds.Center(), 120 * 100);

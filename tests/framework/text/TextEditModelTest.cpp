@@ -6,7 +6,9 @@
 #include <string>
 
 namespace kokit::fw {
-void PrintTo(const TTextRange& r, std::ostream* os) { *os << "{" << r.Start << ", " << r.Length << "}"; }
+void PrintTo(const TTextRange& r, std::ostream* os) {
+    *os << "{" << r.Start << ", " << r.Length << "}";
+}
 } // namespace kokit::fw
 
 using namespace kokit::fw;
@@ -79,7 +81,10 @@ TEST(TextEditModel, IncomingTextIsNormalisedForTheLineMode) {
     } cases[] = {
         {false, "one\r\ntwo\nthree\rfour", "one two three four"},
         {true, "one\r\ntwo\nthree\rfour", "one\ntwo\nthree\nfour"},
-        {false, "a\tb\x01\x1b\x7f" "c", "a\tbc"},
+        {false,
+         "a\tb\x01\x1b\x7f"
+         "c",
+         "a\tbc"},
         {true, "x\xC2\x85y", "xy"}, // a C1 control
         {false, "ok\xFFgo\xE4\xBD", "ok\uFFFDgo\uFFFD"},
         {false, "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, // an encoded surrogate
@@ -102,8 +107,8 @@ TEST(TextEditModel, WordJumpsStopAtWordStartsAndRunsOfPunctuation) {
     struct Case {
         int from, next, previous;
     } cases[] = {
-        {0, 5, 0}, {5, 8, 0}, {6, 8, 5}, {8, 18, 5}, {18, 20, 8}, {20, 21, 18}, {21, 22, 20},
-        {22, 22, 21},
+        {0, 5, 0},   {5, 8, 0},    {6, 8, 5},    {8, 18, 5},
+        {18, 20, 8}, {20, 21, 18}, {21, 22, 20}, {22, 22, 21},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(model.NextPosition(c.from, TTextUnit::Word), c.next) << "from " << c.from;
@@ -116,13 +121,9 @@ TEST(TextEditModel, WordJumpsStopAtWordStartsAndRunsOfPunctuation) {
     EXPECT_EQ(model.WordAt(22), (TTextRange{21, 1})) << "at the end: the word before";
 }
 
-TEST(TextEditModel, LinesAndWordsOfAMemoEndAtLineBreaks) {
+TEST(TextEditModel, WordsOfAMemoEndAtLineBreaks) {
     TTextEditModel model(true);
     model.SetText("first line\nsecond\n\nlast");
-    EXPECT_EQ(model.LineStart(14), 11);
-    EXPECT_EQ(model.LineEnd(14), 17);
-    EXPECT_EQ(model.LineStart(18), 18);
-    EXPECT_EQ(model.LineEnd(18), 18);
     EXPECT_EQ(model.WordAt(17), (TTextRange{11, 6})) << "at a line end: the word before it";
     EXPECT_EQ(model.WordAt(18), (TTextRange{18, 0})) << "an empty line has no word";
 }
@@ -138,7 +139,8 @@ TEST(TextEditModel, DeletingByCharacterWordAndSelection) {
     EXPECT_TRUE(model.DeleteForward(TTextUnit::Word));
     EXPECT_EQ(model.Text(), "beta");
     model.Select(1, 2);
-    EXPECT_TRUE(model.DeleteForward(TTextUnit::Word)) << "a selection goes first, whatever the unit";
+    EXPECT_TRUE(model.DeleteForward(TTextUnit::Word))
+        << "a selection goes first, whatever the unit";
     EXPECT_EQ(model.Text(), "ba");
     EXPECT_EQ(model.CaretPosition(), 1);
     model.SetCaretPosition(2);

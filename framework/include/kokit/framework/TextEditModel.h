@@ -17,7 +17,6 @@ enum class TTextUnit { Character, Word };
 /// A run of characters: Start and Length in code points.
 struct TTextRange {
     int Start = 0, Length = 0;
-    int End() const { return Start + Length; }
     constexpr bool operator==(const TTextRange&) const = default;
 };
 
@@ -66,9 +65,6 @@ public:
     // Positions the caret can move to; none of them changes the model.
     int NextPosition(int from, TTextUnit unit) const;
     int PreviousPosition(int from, TTextUnit unit) const;
-    /// Start and end of the line (between '\n' breaks) holding a position.
-    int LineStart(int pos) const;
-    int LineEnd(int pos) const;
     /// The word, run of spaces or run of punctuation at a position (for a double click).
     TTextRange WordAt(int pos) const;
 

@@ -19,8 +19,15 @@ class TTextEditView;
 
 /// The on-screen keyboard a phone shows for an editor; desktops only store it.
 enum class TVirtualKeyboardType {
-    Default, NumbersAndPunctuation, NumberPad, PhonePad, Alphabet, URL, NamePhonePad,
-    EmailAddress, DecimalNumberPad
+    Default,
+    NumbersAndPunctuation,
+    NumberPad,
+    PhonePad,
+    Alphabet,
+    URL,
+    NamePhonePad,
+    EmailAddress,
+    DecimalNumberPad
 };
 
 /// The label of the on-screen keyboard's Return key; desktops only store it.
