@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target GifReaderFuzz -j "$(nproc)" >/dev/null
+cmake --build --preset fuzz --target GifReaderFuzz BitmapDecodeFuzz -j "$(nproc)" >/dev/null
 
 run_fuzzer() {
   local name="$1" seeds="$2"
@@ -32,3 +32,4 @@ run_fuzzer() {
 }
 
 run_fuzzer GifReaderFuzz fuzz/corpus/gif
+run_fuzzer BitmapDecodeFuzz fuzz/corpus/bitmap
