@@ -23,12 +23,14 @@ constexpr TAlphaColor RowFill = 0xFFE0E0E0, RowStroke = 0xFF999999, CaptionColor
 
 std::vector<std::string> Captions() {
     std::vector<std::string> captions;
-    for (int i = 0; i < Rows; ++i) captions.push_back("功能展示 Item " + std::to_string(i + 1));
+    for (int i = 0; i < Rows; ++i)
+        captions.push_back("功能展示 Item " + std::to_string(i + 1));
     return captions;
 }
 
 kokit::fw::TRectF RowRect(int i) {
-    return {RowInset, float(i) * RowHeight, float(ScreenWidth) - RowInset, float(i) * RowHeight + 15};
+    return {RowInset, float(i) * RowHeight, float(ScreenWidth) - RowInset,
+            float(i) * RowHeight + 15};
 }
 
 void BM_KokitCanvas(benchmark::State& state) {
@@ -55,8 +57,8 @@ void BM_KokitCanvas(benchmark::State& state) {
 BENCHMARK(BM_KokitCanvas)->Unit(benchmark::kMicrosecond);
 
 void SetColor(cairo_t* cr, TAlphaColor c) {
-    cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
-                          (c >> 24) / 255.0);
+    cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                          (c & 0xFF) / 255.0, (c >> 24) / 255.0);
 }
 
 void RoundedRect(cairo_t* cr, double l, double t, double r, double b, double radius) {
@@ -70,7 +72,8 @@ void RoundedRect(cairo_t* cr, double l, double t, double r, double b, double rad
 
 void BM_RawCairoPango(benchmark::State& state) {
     const std::vector<std::string> captions = Captions();
-    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ScreenWidth, ScreenHeight);
+    cairo_surface_t* screen =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ScreenWidth, ScreenHeight);
     cairo_t* cr = cairo_create(screen);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC");
@@ -81,7 +84,8 @@ void BM_RawCairoPango(benchmark::State& state) {
         cairo_paint(cr);
         for (int i = 0; i < Rows; ++i) {
             const auto row = RowRect(i);
-            RoundedRect(cr, row.Left + 0.5, row.Top + 0.5, row.Right - 0.5, row.Bottom - 0.5, Radius);
+            RoundedRect(cr, row.Left + 0.5, row.Top + 0.5, row.Right - 0.5, row.Bottom - 0.5,
+                        Radius);
             SetColor(cr, RowFill);
             cairo_fill_preserve(cr);
             SetColor(cr, RowStroke);
@@ -91,7 +95,8 @@ void BM_RawCairoPango(benchmark::State& state) {
             pango_layout_set_text(layout, caption.data(), int(caption.size()));
             int width = 0, height = 0;
             pango_layout_get_size(layout, &width, &height);
-            cairo_move_to(cr, row.Left + 4, row.Top + (row.Height() - double(height) / PANGO_SCALE) / 2);
+            cairo_move_to(cr, row.Left + 4,
+                          row.Top + (row.Height() - double(height) / PANGO_SCALE) / 2);
             SetColor(cr, CaptionColor);
             pango_cairo_show_layout(cr, layout);
         }

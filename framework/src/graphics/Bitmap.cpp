@@ -26,12 +26,13 @@ cairo_surface_t* CreateSurface(int width, int height) {
     if (width == 0 || height == 0) return nullptr;
     if (width > TBitmap::MaxDimension || height > TBitmap::MaxDimension ||
         std::int64_t(width) * height > TBitmap::MaxPixels)
-        throw EBitmapError("bitmap size " + std::to_string(width) + " x " +
-                           std::to_string(height) + " exceeds the limit of " +
-                           std::to_string(TBitmap::MaxDimension) + " pixels a side and " +
-                           std::to_string(TBitmap::MaxPixels) + " pixels in all");
+        throw EBitmapError("bitmap size " + std::to_string(width) + " x " + std::to_string(height) +
+                           " exceeds the limit of " + std::to_string(TBitmap::MaxDimension) +
+                           " pixels a side and " + std::to_string(TBitmap::MaxPixels) +
+                           " pixels in all");
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (const cairo_status_t status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS) {
+    if (const cairo_status_t status = cairo_surface_status(surface);
+        status != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         throw EBitmapError("cannot allocate a " + std::to_string(width) + " x " +
                            std::to_string(height) + " bitmap: " + cairo_status_to_string(status));
@@ -166,7 +167,8 @@ void TBitmap::Clear(TAlphaColor color) {
     cairo_surface_flush(FSurface);
     const TBitmapData data = detail::ReadPixels(*this);
     const std::uint32_t pixel = detail::PremultiplyPixel(color);
-    for (int y = 0; y < FHeight; ++y) std::fill_n(data.Scanline(y), FWidth, pixel);
+    for (int y = 0; y < FHeight; ++y)
+        std::fill_n(data.Scanline(y), FWidth, pixel);
     cairo_surface_mark_dirty(FSurface);
     Changed();
 }
@@ -231,8 +233,10 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
 std::vector<std::uint8_t> TBitmap::SaveToMemory(TImageFormat format, int jpegQuality) const {
     if (IsEmpty()) throw EBitmapError("cannot encode an empty bitmap");
     switch (format) {
-    case TImageFormat::Png: return detail::EncodePng(*this);
-    case TImageFormat::Jpeg: return detail::EncodeJpeg(*this, jpegQuality);
+    case TImageFormat::Png:
+        return detail::EncodePng(*this);
+    case TImageFormat::Jpeg:
+        return detail::EncodeJpeg(*this, jpegQuality);
     }
     throw EBitmapError("unknown image format");
 }

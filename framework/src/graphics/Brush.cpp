@@ -17,11 +17,11 @@ TAlphaColor Blend(TAlphaColor a, TAlphaColor b, float t) {
 
 // Dash patterns as multiples of the stroke thickness.
 const std::vector<float> DashPatternOf[] = {
-    {},                       // Solid
-    {3, 1},                   // Dash
-    {1, 1},                   // Dot
-    {3, 1, 1, 1},             // DashDot
-    {3, 1, 1, 1, 1, 1},       // DashDotDot
+    {},                 // Solid
+    {3, 1},             // Dash
+    {1, 1},             // Dot
+    {3, 1, 1, 1},       // DashDot
+    {3, 1, 1, 1, 1, 1}, // DashDotDot
 };
 
 } // namespace
@@ -31,8 +31,9 @@ const std::vector<float> DashPatternOf[] = {
 TAlphaColor TGradient::InterpolateColor(float offset) const {
     if (Points.empty()) return TAlphaColors::Null;
     std::vector<TGradientPoint> sorted = Points;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const TGradientPoint& a, const TGradientPoint& b) { return a.Offset < b.Offset; });
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const TGradientPoint& a, const TGradientPoint& b) { return a.Offset < b.Offset; });
     if (offset <= sorted.front().Offset) return sorted.front().Color;
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         const TGradientPoint& lo = sorted[i - 1];
@@ -62,8 +63,8 @@ bool TBrushBitmap::operator==(const TBrushBitmap& other) const {
 TBrush::TBrush(TBrushKind kind, TAlphaColor color) : FKind(kind), FColor(color) {}
 
 TBrush::TBrush(const TBrush& other)
-    : FKind(other.FKind), FColor(other.FColor), FGradient(other.FGradient),
-      FBitmap(other.FBitmap) {}
+    : FKind(other.FKind), FColor(other.FColor), FGradient(other.FGradient), FBitmap(other.FBitmap) {
+}
 
 TBrush& TBrush::operator=(const TBrush& other) {
     Assign(other);
@@ -124,10 +125,14 @@ void TBrush::SetWrapMode(TWrapMode mode) {
 
 bool TBrush::IsVisible() const {
     switch (FKind) {
-    case TBrushKind::None: return false;
-    case TBrushKind::Solid: return AlphaOf(FColor) != 0;
-    case TBrushKind::Gradient: return !FGradient.Points.empty();
-    case TBrushKind::Bitmap: return !FBitmap.Bitmap().IsEmpty();
+    case TBrushKind::None:
+        return false;
+    case TBrushKind::Solid:
+        return AlphaOf(FColor) != 0;
+    case TBrushKind::Gradient:
+        return !FGradient.Points.empty();
+    case TBrushKind::Bitmap:
+        return !FBitmap.Bitmap().IsEmpty();
     }
     return false;
 }
@@ -195,8 +200,9 @@ void TStrokeBrush::SetCustomDash(const std::vector<float>& pattern) {
 std::vector<float> TStrokeBrush::DashPattern() const {
     if (FDash != TStrokeDash::Custom) return DashPatternOf[static_cast<int>(FDash)];
     // A pattern Cairo would reject (negative or all-zero lengths) draws a solid line.
-    const bool usable = std::all_of(FCustomDash.begin(), FCustomDash.end(), [](float v) { return v >= 0; }) &&
-                        std::any_of(FCustomDash.begin(), FCustomDash.end(), [](float v) { return v > 0; });
+    const bool usable =
+        std::all_of(FCustomDash.begin(), FCustomDash.end(), [](float v) { return v >= 0; }) &&
+        std::any_of(FCustomDash.begin(), FCustomDash.end(), [](float v) { return v > 0; });
     return usable ? FCustomDash : std::vector<float>{};
 }
 

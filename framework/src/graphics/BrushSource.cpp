@@ -7,7 +7,9 @@ namespace kokit::fw::detail {
 
 namespace {
 
-double Channel(std::uint8_t value) { return value / 255.0; }
+double Channel(std::uint8_t value) {
+    return value / 255.0;
+}
 
 CairoPatternPtr SolidPattern(TAlphaColor color, float opacity) {
     return CairoPatternPtr(cairo_pattern_create_rgba(Channel(RedOf(color)), Channel(GreenOf(color)),
@@ -38,8 +40,9 @@ CairoPatternPtr GradientPattern(const TGradient& gradient, const TRectF& bounds,
         cairo_pattern_set_matrix(pattern.get(), &userToUnit);
     }
     std::vector<TGradientPoint> stops = gradient.Points;
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const TGradientPoint& a, const TGradientPoint& b) { return a.Offset < b.Offset; });
+    std::stable_sort(
+        stops.begin(), stops.end(),
+        [](const TGradientPoint& a, const TGradientPoint& b) { return a.Offset < b.Offset; });
     for (const TGradientPoint& stop : stops)
         cairo_pattern_add_color_stop_rgba(pattern.get(), std::clamp(stop.Offset, 0.0f, 1.0f),
                                           Channel(RedOf(stop.Color)), Channel(GreenOf(stop.Color)),
@@ -64,8 +67,12 @@ CairoPatternPtr BitmapPattern(const TBrushBitmap& brush, const TRectF& bounds) {
         cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
         cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
         break;
-    case TWrapMode::Tile: cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT); break;
-    case TWrapMode::TileOriginal: cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_NONE); break;
+    case TWrapMode::Tile:
+        cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT);
+        break;
+    case TWrapMode::TileOriginal:
+        cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_NONE);
+        break;
     }
     cairo_matrix_translate(&userToPixels, -bounds.Left, -bounds.Top);
     cairo_pattern_set_matrix(pattern.get(), &userToPixels);
@@ -78,10 +85,14 @@ TBrushSource MakeBrushSource(const TBrush& brush, const TRectF& bounds, float op
     opacity = std::clamp(opacity, 0.0f, 1.0f);
     if (opacity <= 0 || !brush.IsVisible()) return {};
     switch (brush.Kind()) {
-    case TBrushKind::None: return {};
-    case TBrushKind::Solid: return {SolidPattern(brush.Color(), opacity), 1};
-    case TBrushKind::Gradient: return {GradientPattern(brush.Gradient(), bounds, opacity), 1};
-    case TBrushKind::Bitmap: return {BitmapPattern(brush.Bitmap(), bounds), opacity};
+    case TBrushKind::None:
+        return {};
+    case TBrushKind::Solid:
+        return {SolidPattern(brush.Color(), opacity), 1};
+    case TBrushKind::Gradient:
+        return {GradientPattern(brush.Gradient(), bounds, opacity), 1};
+    case TBrushKind::Bitmap:
+        return {BitmapPattern(brush.Bitmap(), bounds), opacity};
     }
     return {};
 }
@@ -97,7 +108,8 @@ CairoPatternPtr PicturePattern(const TBitmap& bitmap, const TRectF& src, const T
     CairoPatternPtr pattern(cairo_pattern_create_for_surface(part.get()));
     cairo_matrix_t dstToSrc;
     cairo_matrix_init_translate(&dstToSrc, src.Left - left, src.Top - top);
-    cairo_matrix_scale(&dstToSrc, src.Width() / double(dst.Width()), src.Height() / double(dst.Height()));
+    cairo_matrix_scale(&dstToSrc, src.Width() / double(dst.Width()),
+                       src.Height() / double(dst.Height()));
     cairo_matrix_translate(&dstToSrc, -dst.Left, -dst.Top);
     cairo_pattern_set_matrix(pattern.get(), &dstToSrc);
     cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
@@ -106,7 +118,8 @@ CairoPatternPtr PicturePattern(const TBitmap& bitmap, const TRectF& src, const T
 }
 
 void SetSourceColor(cairo_t* cr, TAlphaColor color, float opacity) {
-    cairo_set_source_rgba(cr, Channel(RedOf(color)), Channel(GreenOf(color)), Channel(BlueOf(color)),
+    cairo_set_source_rgba(cr, Channel(RedOf(color)), Channel(GreenOf(color)),
+                          Channel(BlueOf(color)),
                           Channel(AlphaOf(color)) * std::clamp(opacity, 0.0f, 1.0f));
 }
 

@@ -43,9 +43,12 @@ cairo_line_cap_t CairoCap(TStrokeCap cap) {
 
 cairo_line_join_t CairoJoin(TStrokeJoin join) {
     switch (join) {
-    case TStrokeJoin::Round: return CAIRO_LINE_JOIN_ROUND;
-    case TStrokeJoin::Bevel: return CAIRO_LINE_JOIN_BEVEL;
-    case TStrokeJoin::Miter: break;
+    case TStrokeJoin::Round:
+        return CAIRO_LINE_JOIN_ROUND;
+    case TStrokeJoin::Bevel:
+        return CAIRO_LINE_JOIN_BEVEL;
+    case TStrokeJoin::Miter:
+        break;
     }
     return CAIRO_LINE_JOIN_MITER;
 }
@@ -110,9 +113,9 @@ float TCanvas::Height() const {
 
 bool TCanvas::BeginScene() {
     cairo_surface_t* target = cairo_get_target(FContext);
-    const bool emptyPicture = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
-                              (cairo_image_surface_get_width(target) == 0 ||
-                               cairo_image_surface_get_height(target) == 0);
+    const bool emptyPicture =
+        cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
+        (cairo_image_surface_get_width(target) == 0 || cairo_image_surface_get_height(target) == 0);
     if (emptyPicture || cairo_status(FContext) != CAIRO_STATUS_SUCCESS) return false;
     ++FSceneDepth;
     return true;
@@ -217,7 +220,8 @@ void TCanvas::StrokeShape(const TPathData& path, const TRectF& bounds, const TSt
     cairo_set_line_cap(FContext, CairoCap(stroke.Cap()));
     cairo_set_line_join(FContext, CairoJoin(stroke.Join()));
     std::vector<double> dashes;
-    for (float d : stroke.DashPattern()) dashes.push_back(double(d) * thickness);
+    for (float d : stroke.DashPattern())
+        dashes.push_back(double(d) * thickness);
     cairo_set_dash(FContext, dashes.data(), int(dashes.size()), 0);
     cairo_set_source(FContext, source.Pattern.get());
     if (source.Opacity >= 1) {
@@ -253,9 +257,10 @@ void TCanvas::PaintRectangleShape(const TRectF& rect, float xRadius, float yRadi
     if (rect.Width() < 0 || rect.Height() < 0) return;
     const float thickness = FStroke.Kind() == TBrushKind::None ? 0 : FStroke.Thickness();
     const detail::TShapeGeometry shape = detail::RectangleShapeGeometry(rect, thickness);
-    const TRectF outline = sides == AllSides
-                               ? shape.Rect
-                               : detail::OpenSidesPushedOut(shape.Rect, sides, shape.StrokeThickness / 2);
+    const TRectF outline =
+        sides == AllSides
+            ? shape.Rect
+            : detail::OpenSidesPushedOut(shape.Rect, sides, shape.StrokeThickness / 2);
     if (shape.Fill) {
         TPathData fill;
         fill.AddRectangle(outline, xRadius, yRadius, corners, cornerType);
@@ -303,19 +308,23 @@ void TCanvas::DrawLine(TPointF from, TPointF to, float opacity) {
 }
 
 void TCanvas::FillPath(const TPathData& path, float opacity) {
-    const bool needsBounds = FFill.Kind() == TBrushKind::Gradient || FFill.Kind() == TBrushKind::Bitmap;
+    const bool needsBounds =
+        FFill.Kind() == TBrushKind::Gradient || FFill.Kind() == TBrushKind::Bitmap;
     FillShape(path, needsBounds ? path.GetBounds() : TRectF{}, FFill, opacity);
 }
 
 void TCanvas::DrawPath(const TPathData& path, float opacity) {
-    const bool needsBounds = FStroke.Kind() == TBrushKind::Gradient || FStroke.Kind() == TBrushKind::Bitmap;
-    StrokeShape(path, needsBounds ? path.GetBounds() : TRectF{}, FStroke, FStroke.Thickness(), opacity);
+    const bool needsBounds =
+        FStroke.Kind() == TBrushKind::Gradient || FStroke.Kind() == TBrushKind::Bitmap;
+    StrokeShape(path, needsBounds ? path.GetBounds() : TRectF{}, FStroke, FStroke.Thickness(),
+                opacity);
 }
 
 void TCanvas::FillPolygon(const std::vector<TPointF>& points, float opacity) {
     if (points.size() < 3) return;
     TPathData path;
-    for (const TPointF& p : points) path.LineTo(p);
+    for (const TPointF& p : points)
+        path.LineTo(p);
     path.ClosePath();
     FillPath(path, opacity);
 }
@@ -325,14 +334,18 @@ void TCanvas::FillPolygon(const std::vector<TPointF>& points, float opacity) {
 void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& srcRect, const TRectF& dstRect,
                          float opacity, bool highSpeed) {
     opacity = std::clamp(opacity, 0.0f, 1.0f);
-    if (!FMatrixUsable || bitmap.IsEmpty() || opacity <= 0 || srcRect.IsEmpty() || dstRect.IsEmpty())
+    if (!FMatrixUsable || bitmap.IsEmpty() || opacity <= 0 || srcRect.IsEmpty() ||
+        dstRect.IsEmpty())
         return;
     // Only the part of the source inside the picture is drawn, at the matching place.
-    const TRectF src = srcRect.Intersect(TRectF::FromSize(float(bitmap.Width()), float(bitmap.Height())));
+    const TRectF src =
+        srcRect.Intersect(TRectF::FromSize(float(bitmap.Width()), float(bitmap.Height())));
     if (src.IsEmpty()) return;
     const float sx = dstRect.Width() / srcRect.Width(), sy = dstRect.Height() / srcRect.Height();
-    const TRectF dst{dstRect.Left + (src.Left - srcRect.Left) * sx, dstRect.Top + (src.Top - srcRect.Top) * sy,
-                     dstRect.Left + (src.Right - srcRect.Left) * sx, dstRect.Top + (src.Bottom - srcRect.Top) * sy};
+    const TRectF dst{dstRect.Left + (src.Left - srcRect.Left) * sx,
+                     dstRect.Top + (src.Top - srcRect.Top) * sy,
+                     dstRect.Left + (src.Right - srcRect.Left) * sx,
+                     dstRect.Top + (src.Bottom - srcRect.Top) * sy};
     const detail::CairoPatternPtr pattern = detail::PicturePattern(bitmap, src, dst, highSpeed);
     cairo_save(FContext);
     cairo_new_path(FContext);
@@ -382,8 +395,12 @@ TSizeF TCanvas::MeasureLine(const std::string& text) {
     return layout.TextRect().Size();
 }
 
-float TCanvas::TextWidth(const std::string& text) { return MeasureLine(text).Width; }
+float TCanvas::TextWidth(const std::string& text) {
+    return MeasureLine(text).Width;
+}
 
-float TCanvas::TextHeight(const std::string& text) { return MeasureLine(text).Height; }
+float TCanvas::TextHeight(const std::string& text) {
+    return MeasureLine(text).Height;
+}
 
 } // namespace kokit::fw

@@ -6,7 +6,9 @@
 
 namespace kokit::fw {
 
-TMultiResBitmap::TMultiResBitmap(const TMultiResBitmap& other) { Assign(other); }
+TMultiResBitmap::TMultiResBitmap(const TMultiResBitmap& other) {
+    Assign(other);
+}
 
 TMultiResBitmap& TMultiResBitmap::operator=(const TMultiResBitmap& other) {
     Assign(other);
@@ -37,7 +39,8 @@ void TMultiResBitmap::Changed() const {
 
 TBitmapItem& TMultiResBitmap::Add(float scale) {
     if (!(scale > 0) || !std::isfinite(scale))
-        throw std::invalid_argument("bitmap item scale must be positive, not " + std::to_string(scale));
+        throw std::invalid_argument("bitmap item scale must be positive, not " +
+                                    std::to_string(scale));
     FItems.push_back(std::make_unique<TBitmapItem>(scale));
     Watch(*FItems.back());
     Changed();
@@ -65,8 +68,9 @@ TBitmapItem* TMultiResBitmap::ItemByScale(float scale, bool exactMatch, bool inc
         if (!includeEmpty && item->IsEmpty()) continue;
         if (SameValue(item->FScale, scale)) return item.get();
         const float distance = std::fabs(item->FScale - scale);
-        const bool closer = !nearest || distance < nearestDistance ||
-                            (SameValue(distance, nearestDistance) && item->FScale > nearest->FScale);
+        const bool closer =
+            !nearest || distance < nearestDistance ||
+            (SameValue(distance, nearestDistance) && item->FScale > nearest->FScale);
         if (closer) {
             nearest = item.get();
             nearestDistance = distance;

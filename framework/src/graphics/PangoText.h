@@ -13,8 +13,12 @@
 
 namespace kokit::fw::detail {
 
-inline float FromPango(int units) { return float(units) / PANGO_SCALE; }
-inline int ToPango(float pixels) { return int(std::lround(double(pixels) * PANGO_SCALE)); }
+inline float FromPango(int units) {
+    return float(units) / PANGO_SCALE;
+}
+inline int ToPango(float pixels) {
+    return int(std::lround(double(pixels) * PANGO_SCALE));
+}
 
 inline PangoRectangle LogicalExtents(PangoLayout* layout) {
     PangoRectangle logical{};

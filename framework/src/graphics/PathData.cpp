@@ -48,7 +48,9 @@ int Winding(TPointF a, TPointF b, TPointF p) {
 
 } // namespace
 
-bool TPathData::HasCurrentPoint() const { return !FPoints.empty(); }
+bool TPathData::HasCurrentPoint() const {
+    return !FPoints.empty();
+}
 
 TPointF TPathData::SubPathStart() const {
     for (auto it = FPoints.rbegin(); it != FPoints.rend(); ++it)
@@ -61,7 +63,9 @@ TPointF TPathData::LastPoint() const {
     return FPoints.back().Kind == TPathPointKind::Close ? SubPathStart() : FPoints.back().Point;
 }
 
-void TPathData::MoveTo(TPointF p) { FPoints.push_back({TPathPointKind::MoveTo, p}); }
+void TPathData::MoveTo(TPointF p) {
+    FPoints.push_back({TPathPointKind::MoveTo, p});
+}
 
 void TPathData::LineTo(TPointF p) {
     if (!HasCurrentPoint()) return MoveTo(p);
@@ -92,7 +96,8 @@ void TPathData::AddPath(const TPathData& other) {
 }
 
 void TPathData::Transform(const TMatrix& matrix) {
-    for (TPathPoint& p : FPoints) p.Point = matrix.Map(p.Point);
+    for (TPathPoint& p : FPoints)
+        p.Point = matrix.Map(p.Point);
 }
 
 std::vector<TPolyline> TPathData::Flatten(float flatness) const {
@@ -101,8 +106,12 @@ std::vector<TPolyline> TPathData::Flatten(float flatness) const {
     for (std::size_t i = 0; i < FPoints.size(); ++i) {
         const TPathPoint& e = FPoints[i];
         switch (e.Kind) {
-        case TPathPointKind::MoveTo: lines.push_back({{e.Point}, false}); break;
-        case TPathPointKind::LineTo: lines.back().Points.push_back(e.Point); break;
+        case TPathPointKind::MoveTo:
+            lines.push_back({{e.Point}, false});
+            break;
+        case TPathPointKind::LineTo:
+            lines.back().Points.push_back(e.Point);
+            break;
         case TPathPointKind::CurveTo:
             // CurveTo appends its three points together.
             if (i + 2 < FPoints.size())
@@ -132,9 +141,11 @@ TRectF TPathData::GetBounds() const {
         bottom = std::max(bottom, p.Y);
     };
     for (const TPolyline& line : Flatten())
-        for (TPointF p : line.Points) include(p);
+        for (TPointF p : line.Points)
+            include(p);
     if (left > right) // only lone MoveTo points
-        for (const TPathPoint& p : FPoints) include(p.Point);
+        for (const TPathPoint& p : FPoints)
+            include(p.Point);
     return {left, top, right, bottom};
 }
 

@@ -50,7 +50,9 @@ void AppendCorner(TPathData& path, const TCornerSpec& c, TCornerType type) {
     case TCornerType::Round:
         path.CurveTo(a + (c.Corner - a) * Kappa, b + (c.Corner - b) * Kappa, b);
         break;
-    case TCornerType::Bevel: path.LineTo(b); break;
+    case TCornerType::Bevel:
+        path.LineTo(b);
+        break;
     case TCornerType::InnerRound: // a quarter ellipse around the corner point, bulging inwards
         path.CurveTo(a + c.Out * (Kappa * c.OutRadius), b - c.In * (Kappa * c.InRadius), b);
         break;
@@ -63,7 +65,8 @@ void AppendCorner(TPathData& path, const TCornerSpec& c, TCornerType type) {
 }
 
 /// The side that follows each corner clockwise: top, right, bottom, left.
-constexpr std::array<TSide, 4> SideAfterCorner{TSide::Top, TSide::Right, TSide::Bottom, TSide::Left};
+constexpr std::array<TSide, 4> SideAfterCorner{TSide::Top, TSide::Right, TSide::Bottom,
+                                               TSide::Left};
 
 /// Appends cubic segments of an elliptical arc, starting at the current point.
 void AppendArcCurves(TPathData& path, TPointF center, TPointF radius, float startRad,
@@ -71,7 +74,8 @@ void AppendArcCurves(TPathData& path, TPointF center, TPointF radius, float star
     const float step = sweepRad / float(segments);
     const float k = 4.0f / 3.0f * std::tan(step / 4);
     const auto at = [&](float angle) {
-        return TPointF{center.X + radius.X * std::cos(angle), center.Y + radius.Y * std::sin(angle)};
+        return TPointF{center.X + radius.X * std::cos(angle),
+                       center.Y + radius.Y * std::sin(angle)};
     };
     const auto tangent = [&](float angle) {
         return TPointF{-radius.X * std::sin(angle), radius.Y * std::cos(angle)};
@@ -111,13 +115,16 @@ void TPathData::AddRectangleSides(const TRectF& rect, float xRadius, float yRadi
     const auto specs = CornerSpecs(rect, xRadius, yRadius, corners);
     // The outline as eight pieces: corner 0, side 0, corner 1, side 1, ... A corner is
     // drawn with either side next to it, so each chosen side keeps its rounded ends.
-    const auto sideChosen = [&](int side) { return sides.Contains(SideAfterCorner[std::size_t(side % 4)]); };
+    const auto sideChosen = [&](int side) {
+        return sides.Contains(SideAfterCorner[std::size_t(side % 4)]);
+    };
     const auto pieceChosen = [&](int piece) {
         const int index = piece / 2;
         return piece % 2 == 1 ? sideChosen(index) : sideChosen(index) || sideChosen(index + 3);
     };
     int first = 0;
-    while (pieceChosen(first)) ++first; // some piece is not chosen: not all sides are
+    while (pieceChosen(first))
+        ++first; // some piece is not chosen: not all sides are
     bool inRun = false;
     for (int n = 1; n <= 8; ++n) {
         const int piece = (first + n) % 8;

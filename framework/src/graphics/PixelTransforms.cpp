@@ -8,20 +8,35 @@ namespace kokit::fw::detail {
 
 namespace {
 
-bool SwapsSides(TPixelTransform t) { return static_cast<int>(t) >= static_cast<int>(TPixelTransform::Transpose); }
+bool SwapsSides(TPixelTransform t) {
+    return static_cast<int>(t) >= static_cast<int>(TPixelTransform::Transpose);
+}
+
+struct TPixelPosition {
+    int X, Y;
+};
 
 /// Where the pixel stored at (x, y) of a width × height picture goes.
-void Target(TPixelTransform t, int x, int y, int width, int height, int& tx, int& ty) {
+TPixelPosition Target(TPixelTransform t, int x, int y, int width, int height) {
     switch (t) {
-    case TPixelTransform::Identity: tx = x; ty = y; break;
-    case TPixelTransform::MirrorHorizontal: tx = width - 1 - x; ty = y; break;
-    case TPixelTransform::Rotate180: tx = width - 1 - x; ty = height - 1 - y; break;
-    case TPixelTransform::MirrorVertical: tx = x; ty = height - 1 - y; break;
-    case TPixelTransform::Transpose: tx = y; ty = x; break;
-    case TPixelTransform::Rotate90: tx = height - 1 - y; ty = x; break;
-    case TPixelTransform::Transverse: tx = height - 1 - y; ty = width - 1 - x; break;
-    case TPixelTransform::Rotate270: tx = y; ty = width - 1 - x; break;
+    case TPixelTransform::Identity:
+        return {x, y};
+    case TPixelTransform::MirrorHorizontal:
+        return {width - 1 - x, y};
+    case TPixelTransform::Rotate180:
+        return {width - 1 - x, height - 1 - y};
+    case TPixelTransform::MirrorVertical:
+        return {x, height - 1 - y};
+    case TPixelTransform::Transpose:
+        return {y, x};
+    case TPixelTransform::Rotate90:
+        return {height - 1 - y, x};
+    case TPixelTransform::Transverse:
+        return {height - 1 - y, width - 1 - x};
+    case TPixelTransform::Rotate270:
+        return {y, width - 1 - x};
     }
+    return {x, y};
 }
 
 } // namespace
@@ -34,9 +49,8 @@ TBitmap Transformed(const TBitmap& source, TPixelTransform transform) {
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = from.Scanline(y);
         for (int x = 0; x < width; ++x) {
-            int tx = 0, ty = 0;
-            Target(transform, x, y, width, height, tx, ty);
-            to.Scanline(ty)[tx] = row[x];
+            const TPixelPosition target = Target(transform, x, y, width, height);
+            to.Scanline(target.Y)[target.X] = row[x];
         }
     }
     cairo_surface_mark_dirty(result.Surface());

@@ -11,10 +11,10 @@ enum class TPixelTransform {
     MirrorHorizontal = 2,
     Rotate180 = 3,
     MirrorVertical = 4,
-    Transpose = 5,   // mirror along the top-left to bottom-right diagonal
-    Rotate90 = 6,    // clockwise
-    Transverse = 7,  // mirror along the other diagonal
-    Rotate270 = 8,   // clockwise, i.e. 90 counter-clockwise
+    Transpose = 5,  // mirror along the top-left to bottom-right diagonal
+    Rotate90 = 6,   // clockwise
+    Transverse = 7, // mirror along the other diagonal
+    Rotate270 = 8,  // clockwise, i.e. 90 counter-clockwise
 };
 
 /// A new bitmap holding the source's pixels rearranged.

@@ -1,6 +1,6 @@
-#include <kokit/framework/TextLayout.h>
 #include <kokit/framework/Canvas.h>
 #include <kokit/framework/PathData.h>
+#include <kokit/framework/TextLayout.h>
 
 #include "BrushSource.h"
 #include "CairoHandles.h"
@@ -25,18 +25,24 @@ using detail::ToPango;
 /// Where inside the free space an alignment puts the text: 0, half or all of it.
 float AlignFactor(TTextAlign align) {
     switch (align) {
-    case TTextAlign::Leading: return 0;
-    case TTextAlign::Center: return 0.5f;
-    case TTextAlign::Trailing: return 1;
+    case TTextAlign::Leading:
+        return 0;
+    case TTextAlign::Center:
+        return 0.5f;
+    case TTextAlign::Trailing:
+        return 1;
     }
     return 0;
 }
 
 PangoAlignment PangoAlign(TTextAlign align) {
     switch (align) {
-    case TTextAlign::Center: return PANGO_ALIGN_CENTER;
-    case TTextAlign::Trailing: return PANGO_ALIGN_RIGHT;
-    case TTextAlign::Leading: break;
+    case TTextAlign::Center:
+        return PANGO_ALIGN_CENTER;
+    case TTextAlign::Trailing:
+        return PANGO_ALIGN_RIGHT;
+    case TTextAlign::Leading:
+        break;
     }
     return PANGO_ALIGN_LEFT;
 }
@@ -73,9 +79,9 @@ public:
     detail::PangoLayoutPtr Layout;
     PangoContext* Context = nullptr; // the thread context Layout was made with
     bool Dirty = true;
-    bool WidthSet = false;           // Pango wraps/aligns inside MaxSize.Width itself
-    std::string Shown;               // the text laid out (trimmed by words, valid UTF-8)
-    PangoRectangle Logical{};        // logical extents in Pango units
+    bool WidthSet = false;    // Pango wraps/aligns inside MaxSize.Width itself
+    std::string Shown;        // the text laid out (trimmed by words, valid UTF-8)
+    PangoRectangle Logical{}; // logical extents in Pango units
 };
 
 TTextLayout::TTextLayout() = default;
@@ -103,7 +109,9 @@ void TTextLayout::SetFont(const TFont& font) {
     Invalidate();
 }
 
-void TTextLayout::SetColor(TAlphaColor color) { FColor = color; }
+void TTextLayout::SetColor(TAlphaColor color) {
+    FColor = color;
+}
 
 void TTextLayout::SetHorizontalAlign(TTextAlign align) {
     if (align == FHorizontalAlign) return;
@@ -111,7 +119,9 @@ void TTextLayout::SetHorizontalAlign(TTextAlign align) {
     Invalidate();
 }
 
-void TTextLayout::SetVerticalAlign(TTextAlign align) { FVerticalAlign = align; }
+void TTextLayout::SetVerticalAlign(TTextAlign align) {
+    FVerticalAlign = align;
+}
 
 void TTextLayout::SetWordWrap(bool wrap) {
     if (wrap == FWordWrap) return;
@@ -126,15 +136,20 @@ void TTextLayout::SetTrimming(TTextTrimming trimming) {
 }
 
 void TTextLayout::SetMaxSize(TSizeF size) {
-    size = {std::clamp(size.Width, 0.0f, MaxLayoutSize), std::clamp(size.Height, 0.0f, MaxLayoutSize)};
+    size = {std::clamp(size.Width, 0.0f, MaxLayoutSize),
+            std::clamp(size.Height, 0.0f, MaxLayoutSize)};
     if (size == FMaxSize) return;
     FMaxSize = size;
     Invalidate();
 }
 
-void TTextLayout::SetTopLeft(TPointF topLeft) { FTopLeft = topLeft; }
+void TTextLayout::SetTopLeft(TPointF topLeft) {
+    FTopLeft = topLeft;
+}
 
-void TTextLayout::SetOpacity(float opacity) { FOpacity = std::clamp(opacity, 0.0f, 1.0f); }
+void TTextLayout::SetOpacity(float opacity) {
+    FOpacity = std::clamp(opacity, 0.0f, 1.0f);
+}
 
 // --- layout ----------------------------------------------------------------------------
 
@@ -176,7 +191,8 @@ TTextLayout::TPangoState& TTextLayout::Laid() const {
     Configure(layout, FFont, FHorizontalAlign, FWordWrap, ellipsize, FMaxSize);
     s.Shown = text;
     if (FTrimming == TTextTrimming::Word && !text.empty()) {
-        if (std::optional<std::string> trimmed = detail::TrimToWords(layout, text, FWordWrap, FMaxSize)) {
+        if (std::optional<std::string> trimmed =
+                detail::TrimToWords(layout, text, FWordWrap, FMaxSize)) {
             s.Shown = *trimmed;
         } else { // a single word too long for the box: cut it by characters instead
             ellipsize = true;
@@ -194,7 +210,8 @@ TPointF TTextLayout::LayoutOrigin() const {
     const TPangoState& s = Laid();
     // Without a width Pango aligns lines only among themselves; the block is placed here.
     const float freeWidth = FMaxSize.Width - FromPango(s.Logical.width);
-    const float x = s.WidthSet ? FTopLeft.X : FTopLeft.X + freeWidth * AlignFactor(FHorizontalAlign);
+    const float x =
+        s.WidthSet ? FTopLeft.X : FTopLeft.X + freeWidth * AlignFactor(FHorizontalAlign);
     const float freeHeight = FMaxSize.Height - FromPango(s.Logical.height);
     return {x, FTopLeft.Y + freeHeight * AlignFactor(FVerticalAlign)};
 }
@@ -208,7 +225,8 @@ TRectF TTextLayout::TextRect() const {
     const TPangoState& s = Laid();
     const TPointF origin = LayoutOrigin();
     return {{origin.X + FromPango(s.Logical.x), origin.Y + FromPango(s.Logical.y)},
-            FromPango(s.Logical.width), FromPango(s.Logical.height)};
+            FromPango(s.Logical.width),
+            FromPango(s.Logical.height)};
 }
 
 int TTextLayout::LineCount() const {
@@ -256,8 +274,8 @@ int TTextLayout::PositionAtPoint(TPointF point) const {
     if (s.Shown.empty()) return 0;
     const TPointF origin = LayoutOrigin();
     int byte = 0, trailing = 0;
-    pango_layout_xy_to_index(s.Layout.get(), ToPango(point.X - origin.X), ToPango(point.Y - origin.Y),
-                             &byte, &trailing);
+    pango_layout_xy_to_index(s.Layout.get(), ToPango(point.X - origin.X),
+                             ToPango(point.Y - origin.Y), &byte, &trailing);
     // trailing counts the characters of the cluster after which the point lies.
     const int index = CharOfByte(s.Shown, byte) + trailing;
     return std::clamp(index, 0, int(CharCount(s.Shown)));
@@ -268,7 +286,9 @@ TRectF TTextLayout::CaretRect(int index) const {
     const TPointF origin = LayoutOrigin();
     PangoRectangle strong{};
     pango_layout_get_cursor_pos(s.Layout.get(), ByteOfChar(s.Shown, index), &strong, nullptr);
-    return {{origin.X + FromPango(strong.x), origin.Y + FromPango(strong.y)}, 0, FromPango(strong.height)};
+    return {{origin.X + FromPango(strong.x), origin.Y + FromPango(strong.y)},
+            0,
+            FromPango(strong.height)};
 }
 
 std::vector<TRectF> TTextLayout::RegionForRange(int start, int length) const {
@@ -291,7 +311,8 @@ std::vector<TRectF> TTextLayout::RegionForRange(int start, int length) const {
         const std::size_t lineStart = region.size();
         for (int i = 0; i < count; ++i) {
             const TRectF piece{origin.X + FromPango(ranges[2 * i]), origin.Y + FromPango(top),
-                               origin.X + FromPango(ranges[2 * i + 1]), origin.Y + FromPango(bottom)};
+                               origin.X + FromPango(ranges[2 * i + 1]),
+                               origin.Y + FromPango(bottom)};
             // Pango splits a range at every change of font or script; neighbours merge.
             if (region.size() > lineStart && SameValue(region.back().Right, piece.Left, 0.01f))
                 region.back().Right = piece.Right;

@@ -2,7 +2,9 @@
 
 namespace kokit::fw {
 
-TTextSettings::TTextSettings() { WatchFont(); }
+TTextSettings::TTextSettings() {
+    WatchFont();
+}
 
 TTextSettings::TTextSettings(const TTextSettings& other)
     : FFont(other.FFont), FFontColor(other.FFontColor), FHorzAlign(other.FHorzAlign),

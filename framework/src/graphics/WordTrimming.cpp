@@ -46,7 +46,8 @@ std::optional<std::string> TrimToWords(PangoLayout* layout, const std::string& t
     int lo = 0, hi = int(ends.size()) - 1;
     while (lo <= hi) { // a longer prefix never fits where a shorter one does not
         const int mid = (lo + hi) / 2;
-        const std::string candidate = TrimmedRight(text.substr(0, ends[std::size_t(mid)])) + Ellipsis;
+        const std::string candidate =
+            TrimmedRight(text.substr(0, ends[std::size_t(mid)])) + Ellipsis;
         SetLayoutText(layout, candidate);
         if (Overflows(layout, wordWrap, maxSize)) {
             hi = mid - 1;

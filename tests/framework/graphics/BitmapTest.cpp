@@ -19,13 +19,15 @@ constexpr TAlphaColor Teal = 0xFF008080;
 
 /// 2 × 1 GIF: a red pixel and a pixel whose index the graphics control block marks
 /// transparent.
+// clang-format off
 const std::vector<std::uint8_t> TwoPixelGif{
-    'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0,  // screen 2×1, 2-colour table
-    0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF,                    // red, blue
-    0x21, 0xF9, 4, 0x01, 0, 0, 1, 0,                       // index 1 is transparent
-    0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0,                       // frame at 0,0 size 2×1
-    2, 2, 0x44, 0x0A, 0,                                   // LZW: clear, 0, 1, end
+    'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0, // screen 2×1, 2-colour table
+    0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF,                   // red, blue
+    0x21, 0xF9, 4, 0x01, 0, 0, 1, 0,                      // index 1 is transparent
+    0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0,                      // frame at 0,0 size 2×1
+    2, 2, 0x44, 0x0A, 0,                                  // LZW: clear, 0, 1, end
     0x3B};
+// clang-format on
 
 TBitmap Filled(int width, int height, TAlphaColor color) {
     TBitmap bitmap(width, height);
@@ -100,7 +102,8 @@ TEST(BitmapTest, JpegRoundTripIsCloseAndPutsTransparencyOnWhite) {
     TBitmapData data;
     original.Map(TMapAccess::Write, data);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) data.SetPixel(x, y, TAlphaColors::Null);
+        for (int x = 0; x < 8; ++x)
+            data.SetPixel(x, y, TAlphaColors::Null);
     original.Unmap(data);
 
     TBitmap loaded;
@@ -118,14 +121,17 @@ std::vector<std::uint8_t> JpegWithExif(std::uint8_t orientation, std::uint8_t ty
     TBitmapData data;
     picture.Map(TMapAccess::Write, data);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x) data.SetPixel(x, y, x < 8 ? TAlphaColors::Red : TAlphaColors::Blue);
+        for (int x = 0; x < 16; ++x)
+            data.SetPixel(x, y, x < 8 ? TAlphaColors::Red : TAlphaColors::Blue);
     picture.Unmap(data);
     std::vector<std::uint8_t> jpeg = picture.SaveToMemory(TImageFormat::Jpeg, 100);
+    // clang-format off
     const std::vector<std::uint8_t> app1{
-        0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0,           // APP1, length 34
-        'I', 'I', 42, 0, 8, 0, 0, 0,                            // little-endian TIFF, IFD at 8
+        0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0,            // APP1, length 34
+        'I', 'I', 42, 0, 8, 0, 0, 0,                             // little-endian TIFF, IFD at 8
         1, 0, 0x12, 0x01, type, 0, 1, 0, 0, 0, orientation, 0, 0, 0, // one entry: orientation
-        0, 0, 0, 0};                                            // no next IFD
+        0, 0, 0, 0};                                             // no next IFD
+    // clang-format on
     jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
     return jpeg;
 }
@@ -135,8 +141,9 @@ TEST(BitmapTest, JpegIsTurnedUprightByItsExifOrientation) {
         std::uint8_t Orientation, Type;
         int Width, Height, RedX, RedY; // a point well inside the red half
     };
-    for (const Case& c : {Case{6, 3, 8, 16, 4, 3}, Case{8, 3, 8, 16, 4, 12}, Case{3, 3, 16, 8, 12, 4},
-                          Case{1, 3, 16, 8, 3, 4}, Case{6, 4, 16, 8, 3, 4}, Case{9, 3, 16, 8, 3, 4}}) {
+    for (const Case& c :
+         {Case{6, 3, 8, 16, 4, 3}, Case{8, 3, 8, 16, 4, 12}, Case{3, 3, 16, 8, 12, 4},
+          Case{1, 3, 16, 8, 3, 4}, Case{6, 4, 16, 8, 3, 4}, Case{9, 3, 16, 8, 3, 4}}) {
         TBitmap bitmap;
         bitmap.LoadFromMemory(JpegWithExif(c.Orientation, c.Type));
         EXPECT_EQ(bitmap.Width(), c.Width) << int(c.Orientation) << "/" << int(c.Type);
@@ -248,7 +255,8 @@ TEST(BitmapTest, RejectsBadSizes) {
 
 std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> bytes, std::size_t at,
                                   std::initializer_list<std::uint8_t> values) {
-    for (std::uint8_t v : values) bytes[at++] = v;
+    for (std::uint8_t v : values)
+        bytes[at++] = v;
     return bytes;
 }
 
@@ -258,7 +266,8 @@ TEST(BitmapTest, HostileBytesThrowAndLeaveThePictureAlone) {
     std::vector<std::uint8_t> png = Filled(8, 8, Teal).SaveToMemory(TImageFormat::Png);
     std::vector<std::uint8_t> noise(300);
     std::mt19937 random(7);
-    for (auto& b : noise) b = std::uint8_t(random());
+    for (auto& b : noise)
+        b = std::uint8_t(random());
 
     struct Case {
         const char* Name;
@@ -279,7 +288,8 @@ TEST(BitmapTest, HostileBytesThrowAndLeaveThePictureAlone) {
         {"bmp height int-min", Patched(bmp, 22, {0, 0, 0, 0x80}), "BMP"},
         {"gif huge screen", Patched(TwoPixelGif, 6, {0xFF, 0xFF, 0xFF, 0xFF}), "GIF"},
         {"gif without image", Patched(TwoPixelGif, 19, {0x3B}), "no picture"},
-        {"gif cut short", std::vector<std::uint8_t>(TwoPixelGif.begin(), TwoPixelGif.end() - 6), "GIF"},
+        {"gif cut short", std::vector<std::uint8_t>(TwoPixelGif.begin(), TwoPixelGif.end() - 6),
+         "GIF"},
     };
     for (const Case& c : cases) {
         TBitmap bitmap = Filled(3, 3, Teal);

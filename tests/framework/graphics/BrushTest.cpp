@@ -28,7 +28,9 @@ TEST(BrushTest, SettersNotifyOnlyOnRealChanges) {
         [&] { stroke.SetCap(TStrokeCap::Round); },
         [&] { stroke.SetJoin(TStrokeJoin::Bevel); },
         [&] { stroke.SetDash(TStrokeDash::DashDot); },
-        [&] { stroke.SetCustomDash({2, 1}); },
+        [&] {
+            stroke.SetCustomDash({2, 1});
+        },
     };
     for (std::size_t i = 0; i < setters.size(); ++i) {
         setters[i]();

@@ -14,11 +14,11 @@ namespace kokit::fw::test {
 /// True when every channel of two straight colours differs by at most tolerance.
 inline bool ColorNear(TAlphaColor a, TAlphaColor b, int tolerance) {
     const auto near = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
-    return near(AlphaOf(a), AlphaOf(b)) && near(RedOf(a), RedOf(b)) && near(GreenOf(a), GreenOf(b)) &&
-           near(BlueOf(a), BlueOf(b));
+    return near(AlphaOf(a), AlphaOf(b)) && near(RedOf(a), RedOf(b)) &&
+           near(GreenOf(a), GreenOf(b)) && near(BlueOf(a), BlueOf(b));
 }
 
-#define EXPECT_COLOR_NEAR(actual, expected, tolerance)                                        \
+#define EXPECT_COLOR_NEAR(actual, expected, tolerance)                                             \
     EXPECT_PRED3(::kokit::fw::test::ColorNear, actual, expected, tolerance)
 
 /// How many pixels have any coverage at all.
@@ -32,13 +32,15 @@ inline int InkedPixels(const TBitmap& bitmap) {
 
 /// A BMP file of given pixels (straight ARGB, rows top to bottom) in 24 or 32 bits,
 /// stored bottom-up (the usual way) or top-down.
-inline std::vector<std::uint8_t> MakeBmp(int width, int height, const std::vector<TAlphaColor>& pixels,
-                                         int bitsPerPixel, bool topDown) {
+inline std::vector<std::uint8_t> MakeBmp(int width, int height,
+                                         const std::vector<TAlphaColor>& pixels, int bitsPerPixel,
+                                         bool topDown) {
     const int stride = (width * bitsPerPixel + 31) / 32 * 4;
     const std::uint32_t offset = 14 + 40;
     std::vector<std::uint8_t> bytes(offset + std::size_t(stride) * std::size_t(height), 0);
     const auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
     };
     bytes[0] = 'B';
     bytes[1] = 'M';

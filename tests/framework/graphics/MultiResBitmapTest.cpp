@@ -21,9 +21,10 @@ TEST(MultiResBitmapTest, ItemByScalePrefersExactThenNearest) {
         bool Exact, IncludeEmpty;
         float Expected; // 0: none
     };
-    for (const Case& c : {Case{1, false, true, 1}, Case{1, false, false, 1.5f}, Case{1, true, false, 0},
-                          Case{2, false, false, 1.5f}, Case{2.25f, false, false, 3},
-                          Case{2.75f, true, true, 0}, Case{10, false, true, 3}}) {
+    for (const Case& c :
+         {Case{1, false, true, 1}, Case{1, false, false, 1.5f}, Case{1, true, false, 0},
+          Case{2, false, false, 1.5f}, Case{2.25f, false, false, 3}, Case{2.75f, true, true, 0},
+          Case{10, false, true, 3}}) {
         const TBitmapItem* item = pictures.ItemByScale(c.Scale, c.Exact, c.IncludeEmpty);
         if (c.Expected == 0) {
             EXPECT_EQ(item, nullptr) << c.Scale;

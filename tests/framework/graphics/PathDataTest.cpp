@@ -63,7 +63,8 @@ TEST(PathDataTest, SidesOnlyTraceTheChosenEdgesWithTheirCorners) {
     ExpectRectNear(bottom.GetBounds(), {0, 15, 40, 20}, 0.05f);
 
     TPathData opposite;
-    opposite.AddRectangleSides(r, 0, 0, AllCorners, TSides{TSide::Left, TSide::Right}, TCornerType::Round);
+    opposite.AddRectangleSides(r, 0, 0, AllCorners, TSides{TSide::Left, TSide::Right},
+                               TCornerType::Round);
     EXPECT_EQ(opposite.Flatten().size(), 2u) << "two separate edges";
 
     TPathData wrapAround; // left, top and right form one run through two corners

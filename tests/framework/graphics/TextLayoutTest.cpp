@@ -61,9 +61,10 @@ TEST(TextLayoutTest, AlignsTheTextInsideItsBox) {
         TTextAlign H, V;
         float Left, Top;
     };
-    for (const Case& c : {Case{TTextAlign::Leading, TTextAlign::Leading, 10, 20},
-                          Case{TTextAlign::Center, TTextAlign::Center, 10 + (200 - w) / 2, 20 + (100 - h) / 2},
-                          Case{TTextAlign::Trailing, TTextAlign::Trailing, 210 - w, 120 - h}}) {
+    for (const Case& c :
+         {Case{TTextAlign::Leading, TTextAlign::Leading, 10, 20},
+          Case{TTextAlign::Center, TTextAlign::Center, 10 + (200 - w) / 2, 20 + (100 - h) / 2},
+          Case{TTextAlign::Trailing, TTextAlign::Trailing, 210 - w, 120 - h}}) {
         for (bool wrap : {false, true}) {
             layout.SetWordWrap(wrap);
             layout.SetHorizontalAlign(c.H);
@@ -119,7 +120,8 @@ TEST(TextLayoutTest, ChineseRendersAsRealGlyphs) {
     int differing = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            if (std::abs(AlphaOf(zhong.GetPixel(x, y)) - AlphaOf(guo.GetPixel(x, y))) > 128) ++differing;
+            if (std::abs(AlphaOf(zhong.GetPixel(x, y)) - AlphaOf(guo.GetPixel(x, y))) > 128)
+                ++differing;
     EXPECT_GT(differing, 40) << "different characters, different shapes";
 }
 
@@ -193,7 +195,8 @@ TEST(TextLayoutTest, OutlinesMatchTheTextPlacement) {
 
 TEST(TextLayoutTest, DamagedUtf8IsShownNotDropped) {
     TTextLayout layout;
-    layout.SetText(std::string("ab\xFF\xFE" "cd"));
+    layout.SetText(std::string("ab\xFF\xFE"
+                               "cd"));
     EXPECT_GT(layout.TextWidth(), 0);
     EXPECT_GE(layout.PositionAtPoint({1000, 5}), 4);
 }
@@ -206,8 +209,14 @@ TEST(TextLayoutTest, ThreadsMeasureIndependently) {
     };
     const float expected = measure();
     float results[2] = {};
-    std::thread first([&] { for (int i = 0; i < 20; ++i) results[0] = measure(); });
-    std::thread second([&] { for (int i = 0; i < 20; ++i) results[1] = measure(); });
+    std::thread first([&] {
+        for (int i = 0; i < 20; ++i)
+            results[0] = measure();
+    });
+    std::thread second([&] {
+        for (int i = 0; i < 20; ++i)
+            results[1] = measure();
+    });
     first.join();
     second.join();
     EXPECT_EQ(results[0], expected);

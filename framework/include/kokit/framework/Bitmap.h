@@ -93,7 +93,7 @@ public:
                                            int jpegQuality = 90) const;
 
     /// Transforms.
-    void Rotate(int quarterTurns); // +1 = 90° clockwise, -1 = 90° counter-clockwise
+    void Rotate(int quarterTurns);      // +1 = 90° clockwise, -1 = 90° counter-clockwise
     void Resize(int width, int height); // scales the content smoothly
     TBitmap CreateThumbnail(int maxWidth, int maxHeight) const; // fits, keeps aspect
 

@@ -54,11 +54,11 @@ public:
     /// Fills the whole target (within the clip) with one colour, replacing what is there.
     void Clear(TAlphaColor color);
 
-    void FillRect(const TRectF& rect, float xRadius, float yRadius, TCorners corners,
-                  float opacity, TCornerType cornerType = TCornerType::Round);
+    void FillRect(const TRectF& rect, float xRadius, float yRadius, TCorners corners, float opacity,
+                  TCornerType cornerType = TCornerType::Round);
     void FillRect(const TRectF& rect, float opacity) { FillRect(rect, 0, 0, AllCorners, opacity); }
-    void DrawRect(const TRectF& rect, float xRadius, float yRadius, TCorners corners,
-                  float opacity, TCornerType cornerType = TCornerType::Round);
+    void DrawRect(const TRectF& rect, float xRadius, float yRadius, TCorners corners, float opacity,
+                  TCornerType cornerType = TCornerType::Round);
     void DrawRect(const TRectF& rect, float opacity) { DrawRect(rect, 0, 0, AllCorners, opacity); }
     /// Paints a rectangle shape control with the current Fill and Stroke: the outline
     /// lies inside rect (inset by half the stroke); a stroke thicker than the shape is
@@ -71,10 +71,8 @@ public:
     void DrawEllipse(const TRectF& rect, float opacity);
     /// Arcs: angles in degrees, 0 along +x, positive clockwise on screen. FillArc fills
     /// the pie slice; DrawArc strokes the curve only.
-    void FillArc(TPointF center, TPointF radius, float startAngle, float sweepAngle,
-                 float opacity);
-    void DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle,
-                 float opacity);
+    void FillArc(TPointF center, TPointF radius, float startAngle, float sweepAngle, float opacity);
+    void DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle, float opacity);
     void DrawLine(TPointF from, TPointF to, float opacity);
     void FillPath(const TPathData& path, float opacity);
     void DrawPath(const TPathData& path, float opacity);

@@ -43,8 +43,7 @@ public:
     /// A closed rectangle; the chosen corners are shaped by cornerType with radii
     /// clamped to half the width and height.
     void AddRectangle(const TRectF& rect, float xRadius = 0, float yRadius = 0,
-                      TCorners corners = AllCorners,
-                      TCornerType cornerType = TCornerType::Round);
+                      TCorners corners = AllCorners, TCornerType cornerType = TCornerType::Round);
     /// Open sub-paths along only the chosen sides of such a rectangle (with the shaped
     /// corners that belong to them), for outlines drawn on some sides only.
     void AddRectangleSides(const TRectF& rect, float xRadius, float yRadius, TCorners corners,

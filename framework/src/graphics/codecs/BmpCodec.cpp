@@ -96,7 +96,8 @@ TBmpLayout ReadHeaders(const TByteReader& in) {
         layout.TopDown = true;
         layout.Height = -layout.Height;
     }
-    if (layout.Compression == CompressionBitFields || layout.Compression == CompressionAlphaBitFields) {
+    if (layout.Compression == CompressionBitFields ||
+        layout.Compression == CompressionAlphaBitFields) {
         // Masks follow a plain info header, or sit inside the larger header versions.
         const std::size_t masks = h + InfoHeaderSize;
         const bool hasAlphaMask =
@@ -153,7 +154,8 @@ TBitmap DecodeBmp(std::span<const std::uint8_t> bytes) {
                                " bytes but the file has " + std::to_string(bytes.size()));
 
     const bool bitFields = layout.Compression != CompressionRgb;
-    const bool alphaByte = !bitFields && layout.BitsPerPixel == 32 && UsesAlphaByte(bytes, layout, stride);
+    const bool alphaByte =
+        !bitFields && layout.BitsPerPixel == 32 && UsesAlphaByte(bytes, layout, stride);
     const TBitmapData to = ReadPixels(bitmap);
     for (std::int64_t y = 0; y < layout.Height; ++y) {
         const std::uint8_t* row = bytes.data() + layout.PixelOffset + std::uint64_t(y) * stride;

@@ -19,7 +19,8 @@ constexpr int AsStored = 1, LastOrientation = 8;
 /// read is checked against the block's end.
 class TTiffReader {
 public:
-    TTiffReader(std::span<const std::uint8_t> tiff, bool bigEndian) : FTiff(tiff), FBigEndian(bigEndian) {}
+    TTiffReader(std::span<const std::uint8_t> tiff, bool bigEndian)
+        : FTiff(tiff), FBigEndian(bigEndian) {}
 
     std::optional<std::uint32_t> Read(std::size_t at, std::size_t bytes) const {
         if (at > FTiff.size() || FTiff.size() - at < bytes) return std::nullopt;

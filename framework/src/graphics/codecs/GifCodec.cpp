@@ -63,13 +63,15 @@ std::vector<int> RowOrder(int height, bool interlaced) {
     std::vector<int> rows;
     rows.reserve(std::size_t(height));
     if (!interlaced) {
-        for (int y = 0; y < height; ++y) rows.push_back(y);
+        for (int y = 0; y < height; ++y)
+            rows.push_back(y);
         return rows;
     }
     constexpr int Starts[] = {0, 4, 2, 1};
     constexpr int Steps[] = {8, 8, 4, 2};
     for (int pass = 0; pass < 4; ++pass)
-        for (int y = Starts[pass]; y < height; y += Steps[pass]) rows.push_back(y);
+        for (int y = Starts[pass]; y < height; y += Steps[pass])
+            rows.push_back(y);
     return rows;
 }
 
@@ -82,8 +84,10 @@ TBitmap ReadFrame(GifFileType* gif, int transparentIndex) {
         frame.Height > TBitmap::MaxDimension)
         FailDecode(Format, "the first frame claims " + std::to_string(frame.Width) + " x " +
                                std::to_string(frame.Height) + " pixels");
-    const std::int64_t width = gif->SWidth > 0 ? gif->SWidth : std::int64_t(frame.Left) + frame.Width;
-    const std::int64_t height = gif->SHeight > 0 ? gif->SHeight : std::int64_t(frame.Top) + frame.Height;
+    const std::int64_t width =
+        gif->SWidth > 0 ? gif->SWidth : std::int64_t(frame.Left) + frame.Width;
+    const std::int64_t height =
+        gif->SHeight > 0 ? gif->SHeight : std::int64_t(frame.Top) + frame.Height;
     TBitmap bitmap = AllocateDecoded(Format, width, height);
 
     const TBitmapData to = ReadPixels(bitmap);
@@ -121,10 +125,15 @@ TBitmap DecodeGif(std::span<const std::uint8_t> bytes) {
         GifRecordType record = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) FailGif(gif.get());
         switch (record) {
-        case EXTENSION_RECORD_TYPE: ReadExtension(gif.get(), transparentIndex); break;
-        case IMAGE_DESC_RECORD_TYPE: return ReadFrame(gif.get(), transparentIndex);
-        case TERMINATE_RECORD_TYPE: FailDecode(Format, "the file holds no picture");
-        default: FailDecode(Format, "unknown block in the file");
+        case EXTENSION_RECORD_TYPE:
+            ReadExtension(gif.get(), transparentIndex);
+            break;
+        case IMAGE_DESC_RECORD_TYPE:
+            return ReadFrame(gif.get(), transparentIndex);
+        case TERMINATE_RECORD_TYPE:
+            FailDecode(Format, "the file holds no picture");
+        default:
+            FailDecode(Format, "unknown block in the file");
         }
     }
 }

@@ -38,8 +38,8 @@ void FailDecode(const char* format, const std::string& reason) {
 
 TBitmap AllocateDecoded(const char* format, std::int64_t width, std::int64_t height) {
     if (width <= 0 || height <= 0)
-        FailDecode(format, "the picture claims an empty size of " + std::to_string(width) +
-                               " x " + std::to_string(height));
+        FailDecode(format, "the picture claims an empty size of " + std::to_string(width) + " x " +
+                               std::to_string(height));
     if (width > TBitmap::MaxDimension || height > TBitmap::MaxDimension ||
         width * height > TBitmap::MaxPixels)
         FailDecode(format, "the picture claims " + std::to_string(width) + " x " +

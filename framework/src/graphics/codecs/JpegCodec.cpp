@@ -85,7 +85,8 @@ std::uint32_t CmykToPixel(const JSAMPLE* p) {
 TPixelTransform StoredOrientation(const jpeg_decompress_struct& info) {
     for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next)
         if (m->marker == JPEG_APP0 + 1)
-            if (const int orientation = ExifOrientation({m->data, m->data_length}); orientation != 1)
+            if (const int orientation = ExifOrientation({m->data, m->data_length});
+                orientation != 1)
                 return static_cast<TPixelTransform>(orientation);
     return TPixelTransform::Identity;
 }
@@ -102,7 +103,8 @@ bool RunDecode(DecodeContext& ctx, std::span<const std::uint8_t> bytes) {
     jpeg_mem_src(&ctx.Info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&ctx.Info, TRUE);
     ctx.Upright = StoredOrientation(ctx.Info);
-    const bool cmyk = ctx.Info.jpeg_color_space == JCS_CMYK || ctx.Info.jpeg_color_space == JCS_YCCK;
+    const bool cmyk =
+        ctx.Info.jpeg_color_space == JCS_CMYK || ctx.Info.jpeg_color_space == JCS_YCCK;
     ctx.Info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_calc_output_dimensions(&ctx.Info);
     if (ctx.Info.output_width == 0 || ctx.Info.output_height == 0 ||
@@ -171,7 +173,8 @@ bool RunEncode(EncodeContext& ctx, const TBitmapData& from, int quality) {
     jpeg_start_compress(&ctx.Info, TRUE);
     while (ctx.Info.next_scanline < ctx.Info.image_height) {
         const std::uint32_t* in = from.Scanline(int(ctx.Info.next_scanline));
-        for (int x = 0; x < from.Width; ++x) PixelOverWhite(in[x], &ctx.Row[std::size_t(x) * 3]);
+        for (int x = 0; x < from.Width; ++x)
+            PixelOverWhite(in[x], &ctx.Row[std::size_t(x) * 3]);
         JSAMPROW row = ctx.Row.data();
         jpeg_write_scanlines(&ctx.Info, &row, 1);
     }
@@ -195,8 +198,7 @@ TBitmap DecodeJpeg(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> EncodeJpeg(const TBitmap& bitmap, int quality) {
     if (quality < 1 || quality > 100)
-        throw EBitmapError("JPEG: quality " + std::to_string(quality) +
-                           " is outside 1..100");
+        throw EBitmapError("JPEG: quality " + std::to_string(quality) + " is outside 1..100");
     const TBitmapData from = ReadPixels(bitmap);
     EncodeContext ctx;
     InstallErrorManager(reinterpret_cast<j_common_ptr>(&ctx.Info), ctx.Errors);

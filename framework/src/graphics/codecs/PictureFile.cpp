@@ -35,7 +35,8 @@ void WritePictureFile(const std::string& fileName, const std::vector<std::uint8_
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out ||
-            !out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())) ||
+            !out.write(reinterpret_cast<const char*>(bytes.data()),
+                       std::streamsize(bytes.size())) ||
             !out.flush()) {
             const std::string reason = std::strerror(errno);
             std::remove(temporary.c_str());
