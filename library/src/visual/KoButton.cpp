@@ -69,9 +69,16 @@ void TKoButton::SetButtonMode(TButtonMode v) {
 
 template <typename T> void TKoButton::SetReference(T*& field, T* value) {
     if (value == field) return;
-    if (field) RemoveFreeNotification(field);
+    fw::TComponent* old = field;
     field = value;
+    // One component may fill several references; keep watching it while any remains.
+    if (old && !IsReferenced(old)) RemoveFreeNotification(old);
     if (field) FreeNotification(field);
+}
+
+bool TKoButton::IsReferenced(const fw::TComponent* AComponent) const {
+    return AComponent == FHelpButton || AComponent == FImage || AComponent == FEdit ||
+           AComponent == FImages;
 }
 
 void TKoButton::SetHelpButton(TKoButton* v) { SetReference(FHelpButton, v); }

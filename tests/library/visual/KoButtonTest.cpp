@@ -147,6 +147,14 @@ TEST(KoButtonTest, ReferencesBecomeNullWhenTheirTargetsAreFreed) {
     EXPECT_EQ(button.Image(), nullptr);
     EXPECT_EQ(button.Edit(), nullptr);
     EXPECT_EQ(button.Images(), nullptr);
+
+    // A control held by two references stays watched while one of them remains.
+    auto shared = std::make_unique<TKoButton>(nullptr);
+    button.SetHelpButton(shared.get());
+    button.SetImage(shared.get());
+    button.SetHelpButton(nullptr);
+    shared.reset();
+    EXPECT_EQ(button.Image(), nullptr);
 }
 
 TEST(KoButtonTest, PicturesComeFromTheSlotFirstThenFromTheImageList) {

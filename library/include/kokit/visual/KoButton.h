@@ -202,6 +202,7 @@ protected:
 
 private:
     template <typename T> void SetReference(T*& field, T* value);
+    bool IsReferenced(const fw::TComponent* AComponent) const;
     /// A disabled button shows DisabledColor; once enabled again that overlay goes.
     void UpdateDisabledOverlay();
     /// Stores a value and repaints when it differs from the old one.
