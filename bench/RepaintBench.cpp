@@ -31,7 +31,9 @@ constexpr float Radius = 8, StrokeThickness = 1, CaptionSize = 12;
 constexpr TAlphaColor ScreenColor = 0xFFFFFFFF, CellFill = 0xFFE0E0E0, CellStroke = 0xFF999999,
                       CaptionColor = 0xFF333333;
 
-std::string Caption(int i) { return "第" + std::to_string(i + 1) + "项 Item " + std::to_string(i + 1) + " 展示"; }
+std::string Caption(int i) {
+    return "第" + std::to_string(i + 1) + "项 Item " + std::to_string(i + 1) + " 展示";
+}
 
 TRectF CellRect(int i) {
     const float left = Margin + float(i % Columns) * CellPitchX;
@@ -94,9 +96,11 @@ struct TGObjectUnref {
 using TLayoutPtr = std::unique_ptr<PangoLayout, TGObjectUnref>;
 
 void BM_RawCairoPangoRepaint(benchmark::State& state) {
-    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ScreenWidth, ScreenHeight);
+    cairo_surface_t* screen =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ScreenWidth, ScreenHeight);
     cairo_t* cr = cairo_create(screen);
-    PangoFontDescription* font = pango_font_description_from_string(kokit::fw::TFont::DefaultFamily);
+    PangoFontDescription* font =
+        pango_font_description_from_string(kokit::fw::TFont::DefaultFamily);
     pango_font_description_set_absolute_size(font, CaptionSize * PANGO_SCALE);
     std::vector<TLayoutPtr> layouts;
     for (int i = 0; i < Columns * RowsPerColumn; ++i) {
@@ -124,7 +128,8 @@ void BM_RawCairoPangoRepaint(benchmark::State& state) {
             PangoLayout* layout = layouts[std::size_t(i)].get();
             int height = 0;
             pango_layout_get_size(layout, nullptr, &height);
-            cairo_move_to(cr, cell.Left, cell.Top + (cell.Height() - double(height) / PANGO_SCALE) / 2);
+            cairo_move_to(cr, cell.Left,
+                          cell.Top + (cell.Height() - double(height) / PANGO_SCALE) / 2);
             SetColor(cr, CaptionColor);
             pango_cairo_show_layout(cr, layout);
         }

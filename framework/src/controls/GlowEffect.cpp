@@ -9,9 +9,12 @@ constexpr float DefaultSoftness = 0.4f, DefaultOpacity = 0.9f;
 constexpr float GlowGain = 2;
 } // namespace
 
-TGlowEffect::TGlowEffect(TComponent* AOwner) : TSoftEffect(AOwner, DefaultSoftness, DefaultOpacity) {}
+TGlowEffect::TGlowEffect(TComponent* AOwner)
+    : TSoftEffect(AOwner, DefaultSoftness, DefaultOpacity) {}
 
-void TGlowEffect::SetGlowColor(TAlphaColor v) { Update(FGlowColor, v); }
+void TGlowEffect::SetGlowColor(TAlphaColor v) {
+    Update(FGlowColor, v);
+}
 
 TRectF TGlowEffect::EffectRect(const TRectF& controlRect) const {
     return controlRect.Inflate(Spread(), Spread());

@@ -62,7 +62,7 @@ std::vector<float> TGridPanelLayout::Edges(const std::vector<TCellItem>& items, 
     std::vector<float> edges{start};
     for (const TCellItem& i : items) {
         const float v = std::max(i.Value, 0.0f);
-        const float size = i.SizeStyle == TSizeStyle::Absolute ? v
+        const float size = i.SizeStyle == TSizeStyle::Absolute  ? v
                            : i.SizeStyle == TSizeStyle::Percent ? flexible * v / percentBase
                                                                 : autoSize;
         edges.push_back(edges.back() + size);
@@ -80,7 +80,8 @@ TRectF TGridPanelLayout::CellRect(int column, int row, int columnSpan, int rowSp
     return {at(xs, column), at(ys, row), at(xs, column + columnSpan), at(ys, row + rowSpan)};
 }
 
-const TGridPanelLayout::TControlItem* TGridPanelLayout::ExplicitItem(const TControl* control) const {
+const TGridPanelLayout::TControlItem*
+TGridPanelLayout::ExplicitItem(const TControl* control) const {
     for (const TControlItem& i : FControlItems)
         if (i.Control == control) return &i;
     return nullptr;
@@ -94,14 +95,16 @@ std::vector<TGridPanelLayout::TControlItem> TGridPanelLayout::Placement() const 
     for (const TControlItem& i : FControlItems) {
         if (i.Column + i.ColumnSpan > columns || i.Row + i.RowSpan > rows) continue; // grid shrank
         for (int r = i.Row; r < i.Row + i.RowSpan; ++r)
-            for (int c = i.Column; c < i.Column + i.ColumnSpan; ++c) taken[cellIndex(c, r)] = true;
+            for (int c = i.Column; c < i.Column + i.ColumnSpan; ++c)
+                taken[cellIndex(c, r)] = true;
         placed.push_back(i);
     }
     std::size_t next = 0;
     for (TFmxObject* child : ChildList()) {
         auto* control = dynamic_cast<TControl*>(child);
         if (!control || ExplicitItem(control)) continue;
-        while (next < taken.size() && taken[next]) ++next;
+        while (next < taken.size() && taken[next])
+            ++next;
         if (next >= taken.size()) break; // more children than cells: the rest stay put
         taken[next] = true;
         placed.push_back({control, int(next) % columns, int(next) / columns, 1, 1});
@@ -113,7 +116,8 @@ void TGridPanelLayout::DoRealign() {
     if (FColumns.empty() || FRows.empty()) return;
     for (const TControlItem& i : Placement()) {
         if (!i.Control->Visible()) continue; // keeps its cell, so the others do not shift
-        const TRectF cell = i.Control->Margins().Apply(CellRect(i.Column, i.Row, i.ColumnSpan, i.RowSpan));
+        const TRectF cell =
+            i.Control->Margins().Apply(CellRect(i.Column, i.Row, i.ColumnSpan, i.RowSpan));
         i.Control->SetBounds(cell.Left, cell.Top, std::max(cell.Width(), 0.0f),
                              std::max(cell.Height(), 0.0f));
     }

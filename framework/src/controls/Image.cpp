@@ -16,7 +16,9 @@ float TImage::SceneScale() const {
     return form ? form->Scale() : 1.0f;
 }
 
-TBitmap& TImage::Bitmap() { return FMultiResBitmap.Bitmaps(SceneScale()); }
+TBitmap& TImage::Bitmap() {
+    return FMultiResBitmap.Bitmaps(SceneScale());
+}
 
 void TImage::SetWrapMode(TImageWrapMode v) {
     if (v == FWrapMode) return;
@@ -54,7 +56,8 @@ void TImage::Paint(TCanvas& canvas) {
                       FDisableInterpolation);
         return;
     }
-    const TRectF whole = TRectF::FromSize(float(picture.Bitmap.Width()), float(picture.Bitmap.Height()));
+    const TRectF whole =
+        TRectF::FromSize(float(picture.Bitmap.Width()), float(picture.Bitmap.Height()));
     if (FWrapMode == TImageWrapMode::Tile) {
         DrawTiled(canvas, picture, whole, bounds, opacity);
         return;

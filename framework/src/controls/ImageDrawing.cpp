@@ -13,7 +13,9 @@ namespace kokit::fw {
 
 namespace {
 
-float Snap(float v, float deviceScale) { return std::round(v * deviceScale) / deviceScale; }
+float Snap(float v, float deviceScale) {
+    return std::round(v * deviceScale) / deviceScale;
+}
 
 TRectF Snapped(const TRectF& r, float deviceScale) {
     return {Snap(r.Left, deviceScale), Snap(r.Top, deviceScale), Snap(r.Right, deviceScale),
@@ -69,9 +71,10 @@ TRectF WrapModeRect(TImageWrapMode mode, TSizeF picture, const TRectF& bounds, f
     return bounds;
 }
 
-void DrawTiled(TCanvas& canvas, const TScaledPicture& picture, const TRectF& src,
-               const TRectF& dst, float opacity) {
-    const TRectF whole = TRectF::FromSize(float(picture.Bitmap.Width()), float(picture.Bitmap.Height()));
+void DrawTiled(TCanvas& canvas, const TScaledPicture& picture, const TRectF& src, const TRectF& dst,
+               float opacity) {
+    const TRectF whole =
+        TRectF::FromSize(float(picture.Bitmap.Width()), float(picture.Bitmap.Height()));
     const TRectF part = src.Intersect(whole);
     if (part.IsEmpty() || dst.IsEmpty() || opacity <= 0) return;
     cairo_t* cr = canvas.Context();
@@ -79,7 +82,8 @@ void DrawTiled(TCanvas& canvas, const TScaledPicture& picture, const TRectF& src
     // Repeating a sub-surface tiles just that part, not the whole picture.
     const double left = std::floor(part.Left), top = std::floor(part.Top);
     detail::CairoSurfacePtr tile(cairo_surface_create_for_rectangle(
-        picture.Bitmap.Surface(), left, top, std::ceil(part.Right) - left, std::ceil(part.Bottom) - top));
+        picture.Bitmap.Surface(), left, top, std::ceil(part.Right) - left,
+        std::ceil(part.Bottom) - top));
     detail::CairoPatternPtr pattern(cairo_pattern_create_for_surface(tile.get()));
     cairo_matrix_t unitsToPixels;
     cairo_matrix_init_scale(&unitsToPixels, picture.Scale, picture.Scale);
@@ -102,15 +106,19 @@ void DrawNinePatch(TCanvas& canvas, const TScaledPicture& picture, const TBounds
     const TSizeF size = picture.Size();
     const float s = picture.Scale;
     // Margins larger than the picture are cut to it, then to the bounds.
-    const TSlices srcX = FitMargins(std::max(margins.Left, 0.0f), std::max(margins.Right, 0.0f), size.Width);
-    const TSlices srcY = FitMargins(std::max(margins.Top, 0.0f), std::max(margins.Bottom, 0.0f), size.Height);
+    const TSlices srcX =
+        FitMargins(std::max(margins.Left, 0.0f), std::max(margins.Right, 0.0f), size.Width);
+    const TSlices srcY =
+        FitMargins(std::max(margins.Top, 0.0f), std::max(margins.Bottom, 0.0f), size.Height);
     const TSlices dstX = FitMargins(srcX.Start, srcX.End, bounds.Width());
     const TSlices dstY = FitMargins(srcY.Start, srcY.End, bounds.Height());
 
     const float sx[4] = {0, srcX.Start * s, (size.Width - srcX.End) * s, size.Width * s};
     const float sy[4] = {0, srcY.Start * s, (size.Height - srcY.End) * s, size.Height * s};
-    const float dx[4] = {bounds.Left, bounds.Left + dstX.Start, bounds.Right - dstX.End, bounds.Right};
-    const float dy[4] = {bounds.Top, bounds.Top + dstY.Start, bounds.Bottom - dstY.End, bounds.Bottom};
+    const float dx[4] = {bounds.Left, bounds.Left + dstX.Start, bounds.Right - dstX.End,
+                         bounds.Right};
+    const float dy[4] = {bounds.Top, bounds.Top + dstY.Start, bounds.Bottom - dstY.End,
+                         bounds.Bottom};
 
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {

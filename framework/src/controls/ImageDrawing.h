@@ -18,13 +18,12 @@ struct TScaledPicture {
 
 /// Where a single-copy wrap mode (all but Tile) puts the picture inside bounds, edges
 /// snapped to device pixels where the mode centres the picture.
-TRectF WrapModeRect(TImageWrapMode mode, TSizeF picture, const TRectF& bounds,
-                    float deviceScale);
+TRectF WrapModeRect(TImageWrapMode mode, TSizeF picture, const TRectF& bounds, float deviceScale);
 
 /// Repeats the part src (in pixels) of a picture at its own size over dst, starting at
 /// dst's top-left corner.
-void DrawTiled(TCanvas& canvas, const TScaledPicture& picture, const TRectF& src,
-               const TRectF& dst, float opacity);
+void DrawTiled(TCanvas& canvas, const TScaledPicture& picture, const TRectF& src, const TRectF& dst,
+               float opacity);
 
 /// Draws a nine-patch: the margins (in picture units) keep their size, shrinking only
 /// when bounds are too small for both; edges and centre stretch or tile.

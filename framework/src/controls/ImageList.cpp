@@ -6,7 +6,8 @@ TImageList::TImageList(TComponent* AOwner) : TComponent(AOwner) {}
 
 TImageList::~TImageList() {
     // Entries report their changes to this object: silence them before it goes.
-    for (auto& entry : FEntries) entry->Source.OnChange = nullptr;
+    for (auto& entry : FEntries)
+        entry->Source.OnChange = nullptr;
 }
 
 int TImageList::Add(const TBitmap& bitmap, float scale, const std::string& name) {

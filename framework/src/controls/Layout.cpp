@@ -4,7 +4,9 @@
 
 namespace kokit::fw {
 
-TLayout::TLayout(TComponent* AOwner) : TControl(AOwner) { SetHitTest(false); }
+TLayout::TLayout(TComponent* AOwner) : TControl(AOwner) {
+    SetHitTest(false);
+}
 
 void TLayout::Paint(TCanvas& canvas) {
     if (IsDesigning()) PaintDesignFrame(canvas, LocalRect());

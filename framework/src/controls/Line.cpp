@@ -25,10 +25,22 @@ void TLine::Paint(TCanvas& canvas) {
         to = r.BottomRight();
         break;
     }
-    case TLineType::Top: from = {0, half}; to = {w, half}; break;
-    case TLineType::Bottom: from = {0, h - half}; to = {w, h - half}; break;
-    case TLineType::Left: from = {half, 0}; to = {half, h}; break;
-    case TLineType::Right: from = {w - half, 0}; to = {w - half, h}; break;
+    case TLineType::Top:
+        from = {0, half};
+        to = {w, half};
+        break;
+    case TLineType::Bottom:
+        from = {0, h - half};
+        to = {w, h - half};
+        break;
+    case TLineType::Left:
+        from = {half, 0};
+        to = {half, h};
+        break;
+    case TLineType::Right:
+        from = {w - half, 0};
+        to = {w - half, h};
+        break;
     }
     canvas.DrawLine(from, to, AbsoluteOpacity());
 }

@@ -65,7 +65,7 @@ TCustomScrollBox::TCustomScrollBox(TComponent* AOwner, bool horizontal, bool ver
         FBarsShown = false;
         FOverlay->Repaint();
     };
-    FCalculations->OnChanged = [this] { PositionChanged(); };
+    FCalculations->OnChanged = [this] { ViewportChanged(); };
 }
 
 TCustomScrollBox::~TCustomScrollBox() {
@@ -75,14 +75,12 @@ TCustomScrollBox::~TCustomScrollBox() {
 
 void TCustomScrollBox::DoAddObject(TFmxObject* AObject) {
     auto* control = dynamic_cast<TControl*>(AObject);
-    const bool ownLayer = AObject == FContent || AObject == FOverlay;
-    if (control && !ownLayer) {
+    if (control && control != FContent && control != FOverlay) {
         // Controls added to the box scroll with its content, under the overlay.
         control->SetParent(FContent);
         return;
     }
-    TControl::DoAddObject(AObject);
-    if (ownLayer) FOverlay->BringToFront();
+    TControl::DoAddObject(AObject); // its own layers, effects, animations
 }
 
 void TCustomScrollBox::DoRealign() {
@@ -115,17 +113,19 @@ void TCustomScrollBox::UpdateContentBounds() {
     const TCommonCustomForm* form = Form();
     if (IsDestroying() || IsLoading() || (form && form->IsDestroying())) return;
     FCalculations->SetContentBounds(CalcContentBounds());
-    if (FCalculations->ContentBounds() != FLastBounds) PositionChanged();
+    if (FCalculations->ContentBounds() != FLastBounds) ViewportChanged();
 }
 
-void TCustomScrollBox::RealignContent() { UpdateContentBounds(); }
+void TCustomScrollBox::RealignContent() {
+    UpdateContentBounds();
+}
 
 void TCustomScrollBox::SetViewportPosition(TPointF position) {
     UpdateContentBounds();
     FCalculations->SetViewportPosition(position);
 }
 
-void TCustomScrollBox::PositionChanged() {
+void TCustomScrollBox::ViewportChanged() {
     const TPointF position = FCalculations->ViewportPosition();
     const TRectF bounds = FCalculations->ContentBounds();
     const bool moved = position != FLastPosition;
@@ -172,11 +172,11 @@ void TCustomScrollBox::PaintScrollBar(TCanvas& canvas, bool vertical) const {
     const float range = vertical ? max.Y - min.Y : max.X - min.X;
     const float offset = vertical ? ViewportPosition().Y - min.Y : ViewportPosition().X - min.X;
     const float start = BarInset + (track - length) * (range > 0 ? offset / range : 0);
-    const TRectF bar = vertical
-        ? TRectF{viewport.Right - BarInset - BarThickness, viewport.Top + start,
-                 viewport.Right - BarInset, viewport.Top + start + length}
-        : TRectF{viewport.Left + start, viewport.Bottom - BarInset - BarThickness,
-                 viewport.Left + start + length, viewport.Bottom - BarInset};
+    const TRectF bar =
+        vertical ? TRectF{viewport.Right - BarInset - BarThickness, viewport.Top + start,
+                          viewport.Right - BarInset, viewport.Top + start + length}
+                 : TRectF{viewport.Left + start, viewport.Bottom - BarInset - BarThickness,
+                          viewport.Left + start + length, viewport.Bottom - BarInset};
     TCanvasSaveState saved(canvas);
     canvas.Fill().SetKind(TBrushKind::Solid);
     canvas.Fill().SetColor(BarColor);
@@ -258,7 +258,8 @@ void TCustomScrollBox::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handl
     const bool sideways = !FCalculations->Vertical() ||
                           (Shift.Contains(TShiftStateItem::Shift) && FCalculations->Horizontal());
     const TPointF before = ViewportPosition();
-    FCalculations->SetViewportPosition(sideways ? before + TPointF{step, 0} : before + TPointF{0, step});
+    FCalculations->SetViewportPosition(sideways ? before + TPointF{step, 0}
+                                                : before + TPointF{0, step});
     Handled = ViewportPosition() != before; // at an edge, an outer box may scroll instead
 }
 

@@ -18,7 +18,9 @@ void TScrollCalculations::SetViewportSize(TSizeF size) {
     SetViewportPosition(FPosition);
 }
 
-TPointF TScrollCalculations::MinPosition() const { return FContentBounds.TopLeft(); }
+TPointF TScrollCalculations::MinPosition() const {
+    return FContentBounds.TopLeft();
+}
 
 TPointF TScrollCalculations::MaxPosition() const {
     const TPointF min = MinPosition();

@@ -11,9 +11,15 @@ constexpr float DefaultSoftness = 0.3f, DefaultOpacity = 0.6f;
 TShadowEffect::TShadowEffect(TComponent* AOwner)
     : TSoftEffect(AOwner, DefaultSoftness, DefaultOpacity) {}
 
-void TShadowEffect::SetDistance(float v) { Update(FDistance, v); }
-void TShadowEffect::SetDirection(float v) { Update(FDirection, v); }
-void TShadowEffect::SetShadowColor(TAlphaColor v) { Update(FShadowColor, v); }
+void TShadowEffect::SetDistance(float v) {
+    Update(FDistance, v);
+}
+void TShadowEffect::SetDirection(float v) {
+    Update(FDirection, v);
+}
+void TShadowEffect::SetShadowColor(TAlphaColor v) {
+    Update(FShadowColor, v);
+}
 
 TPointF TShadowEffect::Offset() const {
     const float radians = DegToRad(FDirection);

@@ -25,18 +25,22 @@ TAlphaPlane ReadAlpha(const TBitmap& image) {
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        for (int x = 0; x < w; ++x) alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)] = std::uint8_t(row[x] >> 24);
+        for (int x = 0; x < w; ++x)
+            alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)] = std::uint8_t(row[x] >> 24);
     }
     return alpha;
 }
 
 /// One box pass along a line of count samples, step apart; outside is transparent.
-void BoxLine(std::uint8_t* line, int count, std::ptrdiff_t step, int radius, std::vector<std::uint8_t>& scratch) {
+void BoxLine(std::uint8_t* line, int count, std::ptrdiff_t step, int radius,
+             std::vector<std::uint8_t>& scratch) {
     scratch.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i) scratch[std::size_t(i)] = line[i * step];
+    for (int i = 0; i < count; ++i)
+        scratch[std::size_t(i)] = line[i * step];
     const int window = 2 * radius + 1;
     int sum = 0;
-    for (int i = 0; i < std::min(radius, count); ++i) sum += scratch[std::size_t(i)];
+    for (int i = 0; i < std::min(radius, count); ++i)
+        sum += scratch[std::size_t(i)];
     for (int i = 0; i < count; ++i) {
         const int enter = i + radius, leave = i - radius - 1;
         if (enter < count) sum += scratch[std::size_t(enter)];
@@ -48,8 +52,10 @@ void BoxLine(std::uint8_t* line, int count, std::ptrdiff_t step, int radius, std
 void BoxBlur(TAlphaPlane& alpha, int w, int h, int radius) {
     std::vector<std::uint8_t> scratch;
     for (int pass = 0; pass < BoxPasses; ++pass) {
-        for (int y = 0; y < h; ++y) BoxLine(alpha.data() + std::ptrdiff_t(y) * w, w, 1, radius, scratch);
-        for (int x = 0; x < w; ++x) BoxLine(alpha.data() + x, h, w, radius, scratch);
+        for (int y = 0; y < h; ++y)
+            BoxLine(alpha.data() + std::ptrdiff_t(y) * w, w, 1, radius, scratch);
+        for (int x = 0; x < w; ++x)
+            BoxLine(alpha.data() + x, h, w, radius, scratch);
     }
 }
 
@@ -69,10 +75,15 @@ TBitmap BlurredSilhouette(const TBitmap& image, float spreadPixels, TAlphaColor 
     for (int y = 0; y < h; ++y) {
         std::uint32_t* row = data.Scanline(y);
         for (int x = 0; x < w; ++x) {
-            const float a = std::min(1.0f, alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)] / 255.0f * gain) * colorAlpha;
-            const auto premultiplied = [a](std::uint8_t channel) { return std::uint32_t(std::lround(channel * a)); };
-            row[x] = (std::uint32_t(std::lround(a * 255)) << 24) | (premultiplied(RedOf(color)) << 16) |
-                     (premultiplied(GreenOf(color)) << 8) | premultiplied(BlueOf(color));
+            const float a = std::min(1.0f, alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)] /
+                                               255.0f * gain) *
+                            colorAlpha;
+            const auto premultiplied = [a](std::uint8_t channel) {
+                return std::uint32_t(std::lround(channel * a));
+            };
+            row[x] = (std::uint32_t(std::lround(a * 255)) << 24) |
+                     (premultiplied(RedOf(color)) << 16) | (premultiplied(GreenOf(color)) << 8) |
+                     premultiplied(BlueOf(color));
         }
     }
     result.Unmap(data);

@@ -11,12 +11,16 @@ namespace kokit::fw {
 TSoftEffect::TSoftEffect(TComponent* AOwner, float softness, float opacity)
     : TEffect(AOwner), FSoftness(softness), FOpacity(opacity) {}
 
-void TSoftEffect::SetSoftness(float v) { Update(FSoftness, std::max(v, 0.0f)); }
-void TSoftEffect::SetOpacity(float v) { Update(FOpacity, std::clamp(v, 0.0f, 1.0f)); }
+void TSoftEffect::SetSoftness(float v) {
+    Update(FSoftness, std::max(v, 0.0f));
+}
+void TSoftEffect::SetOpacity(float v) {
+    Update(FOpacity, std::clamp(v, 0.0f, 1.0f));
+}
 
-void TSoftEffect::PaintOverSilhouette(TCanvas& canvas, const TBitmap& image, const TRectF& imageRect,
-                                      float imageScale, float opacity, TAlphaColor color,
-                                      float gain, TPointF offset) const {
+void TSoftEffect::PaintOverSilhouette(TCanvas& canvas, const TBitmap& image,
+                                      const TRectF& imageRect, float imageScale, float opacity,
+                                      TAlphaColor color, float gain, TPointF offset) const {
     const TRectF pixels = TRectF::FromSize(float(image.Width()), float(image.Height()));
     const TBitmap silhouette = BlurredSilhouette(image, Spread() * imageScale, color, gain);
     canvas.DrawBitmap(silhouette, pixels, imageRect.Offset(offset), opacity * FOpacity);

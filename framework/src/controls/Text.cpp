@@ -10,8 +10,15 @@ using A = TAlignLayout;
 
 bool AlignFixesWidth(A a) {
     switch (a) {
-    case A::Top: case A::Bottom: case A::MostTop: case A::MostBottom: case A::Client:
-    case A::Contents: case A::Horizontal: case A::VertCenter: case A::Fit:
+    case A::Top:
+    case A::Bottom:
+    case A::MostTop:
+    case A::MostBottom:
+    case A::Client:
+    case A::Contents:
+    case A::Horizontal:
+    case A::VertCenter:
+    case A::Fit:
         return true;
     default:
         return false;
@@ -20,8 +27,15 @@ bool AlignFixesWidth(A a) {
 
 bool AlignFixesHeight(A a) {
     switch (a) {
-    case A::Left: case A::Right: case A::MostLeft: case A::MostRight: case A::Client:
-    case A::Contents: case A::Vertical: case A::HorzCenter: case A::Fit:
+    case A::Left:
+    case A::Right:
+    case A::MostLeft:
+    case A::MostRight:
+    case A::Client:
+    case A::Contents:
+    case A::Vertical:
+    case A::HorzCenter:
+    case A::Fit:
         return true;
     default:
         return false;
@@ -88,7 +102,8 @@ void TText::AdjustSize() {
     if (!FAutoSize || FAdjusting || IsLoading()) return;
     const bool widthFixed = AlignFixesWidth(Align());
     const bool heightFixed = AlignFixesHeight(Align());
-    PrepareLayout({widthFixed ? Width() : FMaxSize.Width, heightFixed ? Height() : FMaxSize.Height});
+    PrepareLayout(
+        {widthFixed ? Width() : FMaxSize.Width, heightFixed ? Height() : FMaxSize.Height});
     const TRectF text = FLayout.TextRect();
     const float w = widthFixed ? Width() : std::min(text.Width(), FMaxSize.Width);
     const float h = heightFixed ? Height() : std::min(text.Height(), FMaxSize.Height);

@@ -170,8 +170,9 @@ TEST_F(AnimationTest, FinishHandlerMayRestartOrFreeTheAnimation) {
 
 TEST_F(AnimationTest, AnimateFloatRunsFromTheCurrentValueAndFreesItself) {
     Target->SetOpacity(1);
-    AnimateFloat(Target, [this](float v) { Target->SetOpacity(v); }, [this] { return Target->Opacity(); },
-                 0, 0.5f);
+    AnimateFloat(
+        Target, [this](float v) { Target->SetOpacity(v); }, [this] { return Target->Opacity(); }, 0,
+        0.5f);
     EXPECT_EQ(Target->ChildrenCount(), 1);
     App.Advance(250);
     EXPECT_NEAR(Target->Opacity(), 0.5f, 0.02f);
@@ -190,13 +191,17 @@ TEST(Interpolation, CurvesStartAtZeroEndAtOneAndShapeTheMiddle) {
         float Mid; // the eased value at t = 0.5
     };
     const Case cases[] = {
-        {I::Linear, A::In, 0.5f},       {I::Quadratic, A::In, 0.25f},
-        {I::Quadratic, A::Out, 0.75f},  {I::Quadratic, A::InOut, 0.5f},
-        {I::Cubic, A::In, 0.125f},      {I::Circular, A::In, 1 - std::sqrt(0.75f)},
+        {I::Linear, A::In, 0.5f},
+        {I::Quadratic, A::In, 0.25f},
+        {I::Quadratic, A::Out, 0.75f},
+        {I::Quadratic, A::InOut, 0.5f},
+        {I::Cubic, A::In, 0.125f},
+        {I::Circular, A::In, 1 - std::sqrt(0.75f)},
         {I::Sinusoidal, A::In, 1 - std::cos(3.14159265f / 4)},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(Interpolate(c.Interpolation, c.Type, 0.5f), c.Mid, 1e-4f) << int(c.Interpolation);
+        EXPECT_NEAR(Interpolate(c.Interpolation, c.Type, 0.5f), c.Mid, 1e-4f)
+            << int(c.Interpolation);
         EXPECT_NEAR(Interpolate(c.Interpolation, c.Type, 0), 0, 1e-4f);
         EXPECT_NEAR(Interpolate(c.Interpolation, c.Type, 1), 1, 1e-4f);
     }

@@ -19,7 +19,9 @@ protected:
         r->Stroke().SetKind(TBrushKind::None);
         return r;
     }
-    static bool Darker(TAlphaColor c) { return c != Background && RedOf(c) == GreenOf(c) && RedOf(c) < 0xF8; }
+    static bool Darker(TAlphaColor c) {
+        return c != Background && RedOf(c) == GreenOf(c) && RedOf(c) < 0xF8;
+    }
 };
 
 TEST_F(EffectsTest, ShadowDarkensBelowTheControlAndLeavesItIntact) {
@@ -57,7 +59,8 @@ TEST_F(EffectsTest, GlowSurroundsTheControlInItsColour) {
     glow->SetGlowColor(0xFFFF0000);
     for (const auto& [x, y] : {std::pair{100, 57}, {100, 142}, {57, 100}, {142, 100}}) {
         const TAlphaColor c = Pixel(x, y);
-        EXPECT_TRUE(RedOf(c) == 0xFF && GreenOf(c) < 0xF0) << std::hex << c << " at " << std::dec << x << "," << y;
+        EXPECT_TRUE(RedOf(c) == 0xFF && GreenOf(c) < 0xF0)
+            << std::hex << c << " at " << std::dec << x << "," << y;
     }
     EXPECT_EQ(Pixel(100, 100), Panel);
     EXPECT_EQ(Pixel(100, 40), Background);

@@ -27,11 +27,15 @@ TEST_F(GridPanelLayoutTest, SizesColumnsByAbsolutePercentAndAuto) {
     };
     const std::vector<Case> cases{
         {"two halves", {{TStyle::Percent, 50}, {TStyle::Percent, 50}}, {5, 100, 195}},
-        {"percent of what absolute leaves", {{TStyle::Percent, 50}, {TStyle::Absolute, 50}, {TStyle::Percent, 50}},
+        {"percent of what absolute leaves",
+         {{TStyle::Percent, 50}, {TStyle::Absolute, 50}, {TStyle::Percent, 50}},
          {5, 75, 125, 195}},
-        {"auto takes the rest", {{TStyle::Absolute, 40}, {TStyle::Percent, 50}, {TStyle::Auto, 0}},
+        {"auto takes the rest",
+         {{TStyle::Absolute, 40}, {TStyle::Percent, 50}, {TStyle::Auto, 0}},
          {5, 45, 120, 195}},
-        {"shares over 100 % scale down", {{TStyle::Percent, 100}, {TStyle::Percent, 100}}, {5, 100, 195}},
+        {"shares over 100 % scale down",
+         {{TStyle::Percent, 100}, {TStyle::Percent, 100}},
+         {5, 100, 195}},
     };
     for (const Case& c : cases) {
         auto* grid = Grid();

@@ -23,7 +23,11 @@ TEST(ImageList, AddsEntriesAndFindsTheBestPictureForAScale) {
     EXPECT_EQ(list.Count(), 2);
     EXPECT_EQ(changes, 4); // two entries, a new item at scale 2, its new picture
 
-    struct Case { int index; float scale; int expectedWidth; };
+    struct Case {
+        int index;
+        float scale;
+        int expectedWidth;
+    };
     for (const Case c : {Case{0, 1, 16}, Case{0, 2, 32}, Case{0, 3, 32}, Case{1, 1, 32}}) {
         const TBitmap* b = list.FirstBitmap(c.index, c.scale);
         ASSERT_NE(b, nullptr) << c.index << " @" << c.scale;

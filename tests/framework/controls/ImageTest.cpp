@@ -17,7 +17,8 @@ TBitmap Picture(int w, int h) {
     TBitmapData data;
     b.Map(TMapAccess::Write, data);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w / 2; ++x) data.SetPixel(x, y, Blue);
+        for (int x = 0; x < w / 2; ++x)
+            data.SetPixel(x, y, Blue);
     b.Unmap(data);
     return b;
 }
@@ -42,19 +43,23 @@ TEST_F(ImageTest, WrapModesPlaceThePicture) {
         std::vector<Probe> Probes; // a 20 × 10 picture in a 100 × 60 control at the origin
     };
     const std::vector<Case> cases{
-        {TImageWrapMode::Original, {{5, 5, Blue}, {15, 5, Red}, {25, 5, Background}, {5, 15, Background}}},
+        {TImageWrapMode::Original,
+         {{5, 5, Blue}, {15, 5, Red}, {25, 5, Background}, {5, 15, Background}}},
         // Fit: 100 × 50, centred vertically between bands of 5.
-        {TImageWrapMode::Fit, {{50, 2, Background}, {25, 30, Blue}, {75, 30, Red}, {50, 57, Background}}},
+        {TImageWrapMode::Fit,
+         {{50, 2, Background}, {25, 30, Blue}, {75, 30, Red}, {50, 57, Background}}},
         {TImageWrapMode::Stretch, {{25, 2, Blue}, {75, 57, Red}}},
         {TImageWrapMode::Tile, {{5, 5, Blue}, {25, 5, Blue}, {35, 15, Red}, {95, 55, Red}}},
-        {TImageWrapMode::Center, {{42, 30, Blue}, {55, 30, Red}, {35, 30, Background}, {50, 20, Background}}},
+        {TImageWrapMode::Center,
+         {{42, 30, Blue}, {55, 30, Red}, {35, 30, Background}, {50, 20, Background}}},
         {TImageWrapMode::Place, {{42, 30, Blue}, {55, 30, Red}, {35, 30, Background}}},
     };
     for (const Case& c : cases) {
         auto* image = Image({0, 0, 100, 60}, Picture(20, 10));
         image->SetWrapMode(c.Mode);
         for (const Probe& p : c.Probes)
-            EXPECT_EQ(Pixel(p.X, p.Y), p.Expected) << "mode " << int(c.Mode) << " at " << p.X << "," << p.Y;
+            EXPECT_EQ(Pixel(p.X, p.Y), p.Expected)
+                << "mode " << int(c.Mode) << " at " << p.X << "," << p.Y;
         delete image;
     }
 }
@@ -74,7 +79,8 @@ TEST_F(ImageTest, NinePatchKeepsTheMarginsAndStretchesTheMiddle) {
     TBitmapData data;
     patch.Map(TMapAccess::Write, data);
     for (int y = 10; y < 20; ++y)
-        for (int x = 10; x < 20; ++x) data.SetPixel(x, y, Red);
+        for (int x = 10; x < 20; ++x)
+            data.SetPixel(x, y, Red);
     patch.Unmap(data);
 
     for (const TMarginWrapMode mode : {TMarginWrapMode::Stretch, TMarginWrapMode::Tile}) {

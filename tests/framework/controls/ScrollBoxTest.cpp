@@ -65,7 +65,9 @@ TEST_F(ScrollBoxTest, ViewportPositionIsClampedAndMovesTheContent) {
 
 TEST_F(ScrollBoxTest, WheelScrollsByStepsUntilTheEnd) {
     std::vector<TPointF> changes;
-    Box->OnViewportPositionChange = [&](TComponent*, TPointF, TPointF now, bool) { changes.push_back(now); };
+    Box->OnViewportPositionChange = [&](TComponent*, TPointF, TPointF now, bool) {
+        changes.push_back(now);
+    };
     App.Wheel(*Form, {100, 100}, -TCustomScrollBox::WheelDeltaPerNotch);
     EXPECT_EQ(Box->ViewportPosition().Y, TCustomScrollBox::WheelStep);
     App.Wheel(*Form, {100, 100}, -20 * TCustomScrollBox::WheelDeltaPerNotch);
@@ -95,7 +97,8 @@ TEST_F(ScrollBoxTest, ATinyMoveStillClicksTheChildAndADragScrollsInstead) {
 
     // Pulled past the end it stops there and follows back at once.
     App.MouseDown(*Form, {100, 190});
-    for (float y = 180; y >= -300; y -= 20) App.MouseMove(*Form, {100, y});
+    for (float y = 180; y >= -300; y -= 20)
+        App.MouseMove(*Form, {100, y});
     EXPECT_EQ(Box->ViewportPosition().Y, 300);
     App.MouseMove(*Form, {100, -280});
     EXPECT_EQ(Box->ViewportPosition().Y, 280);

@@ -36,12 +36,25 @@ TEST_F(ShapesTest, RectanglePaintsChosenSidesCornersAndOpacity) {
         std::vector<Probe> Probes; // rectangle at (20,20)-(120,80)
     };
     const std::vector<Case> cases{
-        {"all sides", AllSides, AllCorners, 0,
-         {{21, 50, StrokeColor}, {118, 50, StrokeColor}, {60, 21, StrokeColor}, {60, 78, StrokeColor},
-          {60, 50, FillColor}, {19, 50, Background}}},
-        {"bottom only: fill reaches the open edges", TSides{TSide::Bottom}, AllCorners, 0,
+        {"all sides",
+         AllSides,
+         AllCorners,
+         0,
+         {{21, 50, StrokeColor},
+          {118, 50, StrokeColor},
+          {60, 21, StrokeColor},
+          {60, 78, StrokeColor},
+          {60, 50, FillColor},
+          {19, 50, Background}}},
+        {"bottom only: fill reaches the open edges",
+         TSides{TSide::Bottom},
+         AllCorners,
+         0,
          {{60, 78, StrokeColor}, {60, 21, FillColor}, {21, 50, FillColor}, {118, 50, FillColor}}},
-        {"rounded top-left only", AllSides, TCorners{TCorner::TopLeft}, 15,
+        {"rounded top-left only",
+         AllSides,
+         TCorners{TCorner::TopLeft},
+         15,
          {{21, 21, Background}, {118, 21, StrokeColor}, {60, 50, FillColor}}},
     };
     for (const Case& c : cases) {
@@ -102,12 +115,13 @@ TEST_F(ShapesTest, EllipseAndCircleHitOnlyInsideTheirOutline) {
 TEST_F(ShapesTest, LineLiesAlongTheChosenEdge) {
     struct Case {
         TLineType Type;
-        int X, Y;      // on the line
+        int X, Y;       // on the line
         int OffX, OffY; // beside it
     };
-    for (const Case c : {Case{TLineType::Top, 50, 11, 50, 40}, Case{TLineType::Bottom, 50, 88, 50, 60},
-                         Case{TLineType::Left, 11, 50, 40, 50}, Case{TLineType::Right, 88, 50, 60, 50},
-                         Case{TLineType::Diagonal, 50, 50, 80, 20}}) {
+    for (const Case c :
+         {Case{TLineType::Top, 50, 11, 50, 40}, Case{TLineType::Bottom, 50, 88, 50, 60},
+          Case{TLineType::Left, 11, 50, 40, 50}, Case{TLineType::Right, 88, 50, 60, 50},
+          Case{TLineType::Diagonal, 50, 50, 80, 20}}) {
         auto* line = Add<TLine>(Form, {10, 10, 90, 90});
         line->SetLineType(c.Type);
         line->Stroke().SetColor(StrokeColor);

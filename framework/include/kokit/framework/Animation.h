@@ -17,8 +17,17 @@ class TTimer;
 enum class TAnimationType { In, Out, InOut };
 
 enum class TInterpolationType {
-    Linear, Quadratic, Cubic, Quartic, Quintic, Sinusoidal, Exponential, Circular, Elastic,
-    Back, Bounce
+    Linear,
+    Quadratic,
+    Cubic,
+    Quartic,
+    Quintic,
+    Sinusoidal,
+    Exponential,
+    Circular,
+    Elastic,
+    Back,
+    Bounce
 };
 
 /// The eased progress (0..1) for a linear progress t (0..1).

@@ -34,7 +34,8 @@ public:
 
     /// Puts a child in a given cell. Throws std::out_of_range when the cell (with its
     /// span) lies outside the grid and std::invalid_argument when control is not a child.
-    void SetControlCell(TControl* control, int column, int row, int columnSpan = 1, int rowSpan = 1);
+    void SetControlCell(TControl* control, int column, int row, int columnSpan = 1,
+                        int rowSpan = 1);
     /// The cell rectangle in local coordinates (a span covers several cells).
     TRectF CellRect(int column, int row, int columnSpan = 1, int rowSpan = 1) const;
 

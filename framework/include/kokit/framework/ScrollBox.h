@@ -21,7 +21,7 @@ class TTimer;
 /// beyond it and the scroll range covers them.
 class TScrollContent : public TControl {
 public:
-    TScrollContent(TCustomScrollBox* box);
+    explicit TScrollContent(TCustomScrollBox* box);
 
 protected:
     void DoRealign() override;
@@ -34,8 +34,8 @@ private:
 
 using TCalcContentBoundsEvent = std::function<void(TComponent* Sender, TRectF& ContentBounds)>;
 using TViewportPositionChangeEvent =
-    std::function<void(TComponent* Sender, TPointF OldViewportPosition,
-                       TPointF NewViewportPosition, bool ContentSizeChanged)>;
+    std::function<void(TComponent* Sender, TPointF OldViewportPosition, TPointF NewViewportPosition,
+                       bool ContentSizeChanged)>;
 
 class TCustomScrollBox : public TControl {
 public:
@@ -95,7 +95,8 @@ private:
     /// Content bounds from the children, then OnCalcContentBounds, covering the viewport.
     TRectF CalcContentBounds();
     void UpdateContentBounds();
-    void PositionChanged();
+    /// Follows a new position or range: moves the content, shows the bars, tells the owner.
+    void ViewportChanged();
     void PlaceContent();
     void ShowBarsForAWhile();
     void BeginTracking(TPointF local);
