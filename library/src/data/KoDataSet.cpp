@@ -37,13 +37,15 @@ const TFieldValue& TKoDataSet::FieldByName(std::string_view Name) const {
 const TFieldValue& TKoDataSet::Fields(int Index) const {
     CheckActive();
     if (IsEmpty()) throw EDataSetError("The data set has no current row");
-    return FResult.Rows[std::size_t(FRow)].at(std::size_t(Index));
+    if (Index < 0 || Index >= FieldCount())
+        throw EDataSetError("The data set has no field " + std::to_string(Index));
+    return FResult.Row(FRow)[std::size_t(Index)];
 }
 
-std::vector<TFieldValue>& TKoDataSet::CurrentRow() {
+std::span<TFieldValue> TKoDataSet::CurrentRow() {
     CheckActive();
     if (IsEmpty()) throw EDataSetError("The data set has no current row");
-    return FResult.Rows[std::size_t(FRow)];
+    return FResult.Row(FRow);
 }
 
 void TKoDataSet::First() {

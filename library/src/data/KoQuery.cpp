@@ -62,7 +62,8 @@ TDataSetState TKoQuery::State() const {
 
 void TKoQuery::Edit() {
     if (State() == TDataSetState::Edit) return;
-    FOriginalRow = CurrentRow(); // throws when closed or empty
+    const std::span<TFieldValue> row = CurrentRow(); // throws when closed or empty
+    FOriginalRow.assign(row.begin(), row.end());
     FEditing = true;
 }
 
@@ -83,7 +84,7 @@ void TKoQuery::Post() {
 
 void TKoQuery::Cancel() {
     if (State() != TDataSetState::Edit) return;
-    CurrentRow() = FOriginalRow;
+    std::copy(FOriginalRow.begin(), FOriginalRow.end(), CurrentRow().begin());
     FEditing = false;
 }
 

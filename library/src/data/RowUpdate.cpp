@@ -58,8 +58,8 @@ std::vector<int> RowIdentifyingColumns(TSqliteConnection& connection,
 }
 
 std::vector<int> ChangedColumns(const std::vector<TResultColumn>& columns,
-                                const std::vector<TFieldValue>& original,
-                                const std::vector<TFieldValue>& edited) {
+                                std::span<const TFieldValue> original,
+                                std::span<const TFieldValue> edited) {
     std::vector<int> changed;
     for (int i = 0; i < int(columns.size()); ++i) {
         const TResultColumn& column = columns[std::size_t(i)];
@@ -77,8 +77,7 @@ std::vector<int> ChangedColumns(const std::vector<TResultColumn>& columns,
 } // namespace
 
 void PostRowChanges(TSqliteConnection& Connection, const std::vector<TResultColumn>& Columns,
-                    const std::vector<TFieldValue>& Original,
-                    const std::vector<TFieldValue>& Edited) {
+                    std::span<const TFieldValue> Original, std::span<const TFieldValue> Edited) {
     const std::vector<int> changed = ChangedColumns(Columns, Original, Edited);
     if (changed.empty()) return;
     const TResultColumn& table = Columns[std::size_t(changed.front())];

@@ -3,6 +3,7 @@
 
 #include <kokit/data/ResultSet.h>
 
+#include <span>
 #include <vector>
 
 namespace kokit {
@@ -15,7 +16,6 @@ class TSqliteConnection;
 /// when a changed field is not a table column, when changed fields come from two tables,
 /// or when the update would not hit exactly one row (it is then undone).
 void PostRowChanges(TSqliteConnection& Connection, const std::vector<TResultColumn>& Columns,
-                    const std::vector<TFieldValue>& Original,
-                    const std::vector<TFieldValue>& Edited);
+                    std::span<const TFieldValue> Original, std::span<const TFieldValue> Edited);
 
 } // namespace kokit

@@ -11,6 +11,9 @@ namespace kokit {
 namespace {
 
 constexpr char ParameterMarks[] = {':', '@', '$'};
+// Most results are short lists (histories, settings): room for them from the start saves
+// the reallocations of growing row by row.
+constexpr std::size_t TypicalRowCount = 16;
 
 bool IsBlank(std::string_view text) {
     for (const char c : text)
@@ -165,12 +168,10 @@ TResultSet TSqliteStatement::FetchAll() {
     const int count = ColumnCount();
     for (int i = 0; i < count; ++i)
         result.Columns.push_back(ColumnInfo(i));
-    while (Step()) {
-        std::vector<TFieldValue>& row = result.Rows.emplace_back();
-        row.reserve(std::size_t(count));
+    result.Values.reserve(std::size_t(count) * TypicalRowCount);
+    while (Step())
         for (int i = 0; i < count; ++i)
-            row.push_back(Column(i));
-    }
+            result.Values.push_back(Column(i));
     return result;
 }
 

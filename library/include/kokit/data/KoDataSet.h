@@ -5,6 +5,7 @@
 #include <kokit/data/ResultSet.h>
 #include <kokit/framework/Component.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,8 +35,8 @@ public:
     const TFieldValue& FieldByName(std::string_view Name) const;
     const TFieldValue& Fields(int Index) const;
 
-    int RecordCount() const { return int(FResult.Rows.size()); }
-    bool IsEmpty() const { return FResult.Rows.empty(); }
+    int RecordCount() const { return FResult.RowCount(); }
+    bool IsEmpty() const { return RecordCount() == 0; }
     /// The current row, counted from 1; 0 when there is none.
     int RecNo() const { return IsEmpty() ? 0 : FRow + 1; }
     void First();
@@ -55,7 +56,7 @@ protected:
     void OpenWith(TResultSet Result);
     /// Called before the current row changes; a data set being edited posts here.
     virtual void BeforeScroll() {}
-    std::vector<TFieldValue>& CurrentRow();
+    std::span<TFieldValue> CurrentRow();
 
 private:
     void CheckActive() const;
