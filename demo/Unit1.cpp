@@ -30,12 +30,12 @@ constexpr float kTabWidth = 62, kTabIconSize = 24, kTabIconTop = 6;
 constexpr float kTabTextTop = 30, kTabTextHeight = 25, kTabFontSize = 10.1f;
 constexpr TAlphaColor kTabCheckedFontColor = 0xFF4169E1;
 
-struct TTabSpec {
+struct TTabDef {
     const char* Caption;
     const char* Badge;
     const char* Icon;
 };
-constexpr TTabSpec kTabs[TForm1::kTabCount] = {
+constexpr TTabDef kTabs[TForm1::kTabCount] = {
     {"消息", "99+", "tab_message"},
     {"频道", "", "tab_channel"},
     {"小世界", "8", "tab_world"},
@@ -54,7 +54,7 @@ constexpr float kPhotoWidth = 55, kPhotoHeight = 44, kPhotoRadius = 21.8f;
 
 enum class TRowKind { Heading, Picture, Plain };
 
-struct TEntrySpec {
+struct TEntryDef {
     const char* Name;
     const char* Text;
     int Screen; // 0: opens nothing
@@ -62,7 +62,7 @@ struct TEntrySpec {
     const char* Picture = nullptr;
 };
 
-const TEntrySpec kEntries[] = {
+const TEntryDef kEntries[] = {
     {"KoButton77", "展示TKoButton控件功能", 0, TRowKind::Heading},
     {"KoButton78", "功能展示<font color=\"#E33636\">（1）</font>", 2, TRowKind::Picture, "entry_button"},
     {"KoButton1", "功能展示<font color=\"#E33636\">（2）</font>", 3, TRowKind::Picture, "entry_check"},
@@ -185,7 +185,7 @@ void TForm1::BuildBottomBar() {
     GridPanelLayout_Bottom->SetRowCollection({{TGridPanelLayout::TSizeStyle::Percent, 100}});
 
     for (int i = 0; i < kTabCount; ++i) {
-        const TTabSpec& spec = kTabs[i];
+        const TTabDef& tabDef = kTabs[i];
         KoButton_Bottom[std::size_t(i)] = CreateButton(
             this, GridPanelLayout_Bottom, "KoButton_Bottom" + std::to_string(i + 1),
             TButtonMode::bmCheckBox_TopToBottom, kTabWidth, kBottomBarHeight);
@@ -196,15 +196,15 @@ void TForm1::BuildBottomBar() {
         tab.SetGroupSelectedFontColor(kTabCheckedFontColor);
         SetSolidFill(tab, TAlphaColors::White);
         RemoveStroke(tab);
-        SetSlotText(tab.KoText1(), spec.Caption, kTabFontSize,
+        SetSlotText(tab.KoText1(), tabDef.Caption, kTabFontSize,
                     tab.KoText1().TextSettings().FontColor(), TTextAlign::Center);
         tab.KoText1().SetBoundsRect({0, kTabTextTop, kTabWidth, kTabTextTop + kTabTextHeight});
-        LoadPicture(tab.KoBitmap1().MultiResBitmap(), spec.Icon);
-        LoadPicture(tab.KoBitmap2().MultiResBitmap(), std::string(spec.Icon) + "_on");
+        LoadPicture(tab.KoBitmap1().MultiResBitmap(), tabDef.Icon);
+        LoadPicture(tab.KoBitmap2().MultiResBitmap(), std::string(tabDef.Icon) + "_on");
         const float iconLeft = (kTabWidth - kTabIconSize) / 2;
         tab.KoBitmap1().SetBoundsRect(
             {iconLeft, kTabIconTop, iconLeft + kTabIconSize, kTabIconTop + kTabIconSize});
-        tab.KoTipText().SetText(spec.Badge);
+        tab.KoTipText().SetText(tabDef.Badge);
         tab.KoTipText().TextSettings().Font().SetSize(kTabFontSize);
         tab.KoTipText().TextSettings().SetFontColor(TAlphaColors::White);
         tab.SetIsChecked(i == 0);
@@ -225,30 +225,30 @@ void TForm1::BuildEntryList() {
     Layout_Form->SetHeight(kListHeight);
     Layout_Form->SetAlign(TAlignLayout::Top);
 
-    for (const TEntrySpec& spec : kEntries) {
-        const TButtonMode mode = spec.Kind == TRowKind::Heading ? TButtonMode::bmCaptionAndMore
-                                 : spec.Kind == TRowKind::Picture
+    for (const TEntryDef& row : kEntries) {
+        const TButtonMode mode = row.Kind == TRowKind::Heading ? TButtonMode::bmCaptionAndMore
+                                 : row.Kind == TRowKind::Picture
                                      ? TButtonMode::bmBitmapCaptionMore
                                      : TButtonMode::bmADefault;
-        const float height = spec.Kind == TRowKind::Picture ? kPictureRowHeight
-                             : spec.Kind == TRowKind::Heading ? kHeadingHeight
+        const float height = row.Kind == TRowKind::Picture ? kPictureRowHeight
+                             : row.Kind == TRowKind::Heading ? kHeadingHeight
                                                               : kPlainRowHeight;
-        TKoButton* entry = CreateButton(this, Layout_Form, spec.Name, mode, kRowWidth, height,
+        TKoButton* entry = CreateButton(this, Layout_Form, row.Name, mode, kRowWidth, height,
                                         [&](TKoButton& b) {
-            b.KoText1().SetText(spec.Text);
-            if (spec.Kind != TRowKind::Picture) return;
-            LoadPicture(b.KoBitmap1().MultiResBitmap(), spec.Picture);
+            b.KoText1().SetText(row.Text);
+            if (row.Kind != TRowKind::Picture) return;
+            LoadPicture(b.KoBitmap1().MultiResBitmap(), row.Picture);
             LoadPicture(b.KoBitmap2().MultiResBitmap(), "entry_photo");
             b.KoBitmap2().SetWidth(kPhotoWidth);
             b.KoBitmap2().SetHeight(kPhotoHeight);
         });
-        switch (spec.Kind) {
+        switch (row.Kind) {
         case TRowKind::Heading: StyleHeading(*entry); break;
         case TRowKind::Picture: StylePictureRow(*entry); break;
         case TRowKind::Plain: StylePlainRow(*entry); break;
         }
-        if (spec.Screen != 0) {
-            const int screen = spec.Screen;
+        if (row.Screen != 0) {
+            const int screen = row.Screen;
             entry->OnMouseUp = [screen](TComponent*, TMouseButton, TShiftState, float, float) {
                 OpenScreen(screen);
             };
