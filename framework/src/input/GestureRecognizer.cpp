@@ -68,7 +68,8 @@ bool TGestureRecognizer::MouseWheel(TShiftState shift, int wheelDelta, TPointF p
 }
 
 bool TGestureRecognizer::Pinch(TPointF center, float distanceChange) {
-    if (FPhase == TPhase::Zooming) return false;
+    // Two followed fingers are the pinch already; multi-gesture events repeat them.
+    if (FPointers.size() >= 2) return false;
     const TWeakRef<TControl> target(TargetFor(center, TInteractiveGesture::Zoom));
     if (!target) return false;
     TGestureEventInfo info;

@@ -76,3 +76,17 @@ TEST_F(ComboBoxTest, ALongListScrollsAndOpensAtTheChosenItem) {
     EXPECT_EQ(Box->ItemIndex(), -1);
     EXPECT_EQ(Box->Selected(), "");
 }
+
+TEST_F(ComboBoxTest, TheOpenListGoesWithItsBoxOrItsForm) {
+    const int children = Form->ChildrenCount();
+    Box->DropDown();
+    ASSERT_EQ(Form->ChildrenCount(), children + 1) << "the list lies over the form";
+    delete Box;
+    EXPECT_EQ(Form->ChildrenCount(), children - 1);
+    App.Click(*Form, {100, 100}); // nothing is left to answer, nothing breaks
+
+    auto* other = Add<TComboBox>(Form, {20, 10, 160, 46});
+    other->SetItems({"a", "b"});
+    other->DropDown(); // the form is freed with the list open when the test ends
+    EXPECT_TRUE(other->DroppedDown());
+}

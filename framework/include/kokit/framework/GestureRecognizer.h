@@ -61,9 +61,9 @@ public:
     void TouchCancel();
 
     /// A pinch known only by how much the finger distance changed (form units): one zoom
-    /// gesture (begin, one step, end) at center. Ignored while two followed fingers are
-    /// zooming already, so a backend may feed both fingers and multi-gesture events.
-    /// Returns whether a control handled it.
+    /// gesture (begin, one step, end) at center. Ignored while two fingers are followed,
+    /// so a backend may feed both fingers and the multi-gesture events SDL derives from
+    /// them. Returns whether a control handled it.
     bool Pinch(TPointF center, float distanceChange);
 
     // Mouse input, called by the form. Events carrying TShiftStateItem::Touch were
