@@ -1,8 +1,10 @@
 #include "GifTestEncoder.h"
 
 #include <kokit/framework/Image.h>
+#include <kokit/framework/Resources.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
 #include <kokit/gif/GifPlayer.h>
+#include <kokit/gif/GifReader.h>
 
 #include <gtest/gtest.h>
 
@@ -231,4 +233,23 @@ TEST_F(GifPlayerTest, AnOwnerFreesItsPlayer) {
     App.Clock().Advance(10);
     owner.DestroyComponents(); // must not wait on itself
     EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+TEST_F(GifPlayerTest, LoadsFromResourcesAndReportsWhatCannotBeOpened) {
+    static const std::string gif = Animation({1, 1, 1});
+    const auto* data = reinterpret_cast<const unsigned char*>(gif.data());
+    static const fw::TResourceEntry entries[] = {{"test/gif-player.gif", data, gif.size()},
+                                                 {"#4343", data, gif.size()}};
+    static const fw::TResourceRegistrar registrar(entries, 2);
+
+    Player->LoadFromResByName("test/gif-player.gif");
+    EXPECT_EQ(Player->Frames().size(), 3u);
+    Load(Animation({1}));
+    Player->LoadFromResById(4343);
+    EXPECT_EQ(Player->Frames().size(), 3u);
+    EXPECT_EQ(Shown(), kRedPixel);
+
+    EXPECT_THROW(Player->LoadFromResByName("test/missing.gif"), EGifOpenError);
+    EXPECT_THROW(Player->LoadFromFile("/nonexistent/kokit.gif"), EGifOpenError);
+    EXPECT_EQ(Player->Frames().size(), 3u);
 }
