@@ -1,10 +1,16 @@
 // Draws PKokit's pictures with our own canvas and writes them as PNG files, at 1× and
-// 2× ("name@2x.png"), so every asset can be re-made from code at any scale.
+// 2× ("name@2x.png"), so every asset can be re-made from code at any scale. With
+// --builtin it draws the library's built-in icons instead, at their fixed sizes, and
+// writes the library source that keeps them as Base64 text.
 //
 //   kokit_assetgen <output folder>
+//   kokit_assetgen --builtin <png folder> <generated .cpp>
 
 #include <kokit/framework/Bitmap.h>
 #include <kokit/framework/Canvas.h>
+
+#include "BuiltinIconArt.h"
+#include "DrawingHelpers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,6 +20,9 @@
 #include <vector>
 
 using namespace kokit::fw;
+using assetgen::Polyline;
+using assetgen::SetFill;
+using assetgen::SetStroke;
 
 namespace {
 
@@ -28,32 +37,6 @@ struct TAsset {
     float Width, Height;
     std::function<void(TCanvas&)> Draw;
 };
-
-void SetStroke(TCanvas& c, TAlphaColor color, float thickness) {
-    c.Stroke().SetKind(TBrushKind::Solid);
-    c.Stroke().SetColor(color);
-    c.Stroke().SetThickness(thickness);
-    c.Stroke().SetCap(TStrokeCap::Round);
-    c.Stroke().SetJoin(TStrokeJoin::Round);
-}
-
-void SetFill(TCanvas& c, TAlphaColor color) {
-    c.Fill().SetKind(TBrushKind::Solid);
-    c.Fill().SetColor(color);
-}
-
-TPathData Polyline(std::initializer_list<TPointF> points) {
-    TPathData p;
-    bool first = true;
-    for (TPointF q : points) {
-        if (first)
-            p.MoveTo(q);
-        else
-            p.LineTo(q);
-        first = false;
-    }
-    return p;
-}
 
 // ---- title bar --------------------------------------------------------------------------
 
@@ -253,8 +236,15 @@ void Render(const TAsset& asset, float scale, const std::filesystem::path& file)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--builtin" && argc == 4) {
+        assetgen::WriteBuiltinIcons(argv[2], argv[3]);
+        std::printf("wrote the built-in icons to %s and %s\n", argv[2], argv[3]);
+        return 0;
+    }
+    if (argc != 2 || mode == "--builtin") {
+        std::fprintf(stderr, "usage: %s <output folder>\n       %s --builtin <png folder> <.cpp>\n",
+                     argv[0], argv[0]);
         return 2;
     }
     const std::filesystem::path out = argv[1];
