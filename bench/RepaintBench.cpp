@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include <pango/pangocairo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -147,10 +148,15 @@ BENCHMARK(BM_RawCairoPangoRepaint)->Unit(benchmark::kMicrosecond);
 /// other work on a shared machine disturbs less than wall time).
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
+    /// Colours only on a terminal, so that saved reports stay plain text.
+    TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            // Single runs, or the medians when only aggregates are reported.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration || run.iterations == 0) && !median) continue;
             const double perIteration = run.GetAdjustedCPUTime();
             const std::string name = run.benchmark_name();
             if (name.starts_with("BM_ControlsRepaint")) FControls.push_back(perIteration);
