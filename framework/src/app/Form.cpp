@@ -138,7 +138,20 @@ void TCommonCustomForm::Hide() {
     SetCaptured(nullptr);
     SetHovered(nullptr);
     if (FWindow) FWindow->Hide();
+    ActivateAnotherForm();
     if (OnHide) OnHide(this);
+}
+
+void TCommonCustomForm::ActivateAnotherForm() {
+    // The keyboard must not stay with a hidden window: the newest visible form takes it.
+    TApplication* app = Application();
+    if (!app) return;
+    const auto& forms = app->Forms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        if ((*it)->FVisible && (*it)->FWindow) {
+            (*it)->FWindow->Activate();
+            return;
+        }
 }
 
 void TCommonCustomForm::Close() {

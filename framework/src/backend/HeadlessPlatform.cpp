@@ -7,6 +7,7 @@ public:
     explicit THeadlessWindow(THeadlessPlatform& platform) : FPlatform(platform) {}
     void Show() override {}
     void Hide() override {}
+    void Activate() override {}
     void SetCaption(const std::string&) override {}
     void SetClientSize(TSizeF) override {}
     void SetPosition(TPointF) override {}

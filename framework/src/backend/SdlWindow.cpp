@@ -64,7 +64,13 @@ void TSdlWindow::MeasurePixelRatio() {
 
 void TSdlWindow::Show() {
     SDL_ShowWindow(FWindow.get());
+    Activate();
+}
+
+void TSdlWindow::Activate() {
     SDL_RaiseWindow(FWindow.get());
+    // Raising alone leaves the keyboard where it was when no window manager hands it over.
+    SDL_SetWindowInputFocus(FWindow.get());
 }
 
 void TSdlWindow::Hide() { SDL_HideWindow(FWindow.get()); }

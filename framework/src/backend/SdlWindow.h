@@ -31,6 +31,7 @@ public:
 
     void Show() override;
     void Hide() override;
+    void Activate() override;
     void SetCaption(const std::string& caption) override;
     void SetClientSize(TSizeF size) override;
     void SetPosition(TPointF topLeft) override;

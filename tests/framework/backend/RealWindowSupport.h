@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/file.h>
@@ -75,6 +76,22 @@ inline std::map<std::string, std::string> ShellAssignments(const std::string& te
     return values;
 }
 
+/// Where the visible window with exactly this title lies on the screen, if there is one.
+inline std::optional<TScreenRect> LocateVisibleWindow(const std::string& title) {
+    const TProcessResult search =
+        RunProcess({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+    if (!search.Started) ADD_FAILURE() << search.Error;
+    if (search.ExitCode != 0 || search.Output.empty()) return std::nullopt;
+    const std::string id = search.Output.substr(0, search.Output.find('\n'));
+    auto geometry =
+        ShellAssignments(RunXClient({"xdotool", "getwindowgeometry", "--shell", id}).Output);
+    const TScreenRect rect{std::atoi(geometry["X"].c_str()), std::atoi(geometry["Y"].c_str()),
+                           std::atoi(geometry["WIDTH"].c_str()),
+                           std::atoi(geometry["HEIGHT"].c_str())};
+    if (rect.Width <= 0) return std::nullopt;
+    return rect;
+}
+
 inline std::filesystem::path BuildDirectory() {
     return std::filesystem::canonical("/proc/self/exe").parent_path();
 }
@@ -121,16 +138,9 @@ protected:
     }
 
     bool FindWindowOnScreen() {
-        const TProcessResult search = RunProcess(
-            {"xdotool", "search", "--onlyvisible", "--name", "^" + Form->Caption() + "$"});
-        if (!search.Started) ADD_FAILURE() << search.Error;
-        if (search.ExitCode != 0 || search.Output.empty()) return false;
-        const std::string id = search.Output.substr(0, search.Output.find('\n'));
-        auto geometry =
-            ShellAssignments(RunXClient({"xdotool", "getwindowgeometry", "--shell", id}).Output);
-        OnScreen = {std::atoi(geometry["X"].c_str()), std::atoi(geometry["Y"].c_str()),
-                    std::atoi(geometry["WIDTH"].c_str()), std::atoi(geometry["HEIGHT"].c_str())};
-        return OnScreen.Width > 0;
+        const auto rect = LocateVisibleWindow(Form->Caption());
+        if (rect) OnScreen = *rect;
+        return rect.has_value();
     }
 
     /// Reads the window's area of the screen (as the X server shows it) into a picture.

@@ -132,6 +132,7 @@ private:
     void ControlHidden(TControl* control);
     void SetHovered(TControl* control);
     void EnsureWindow();
+    void ActivateAnotherForm();
     void PlaceWindow();
     void ClearInputReference(TControl* control, bool includeDescendants);
     void DispatchDialogKey(int& key, TShiftState shift);

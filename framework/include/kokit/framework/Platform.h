@@ -21,6 +21,8 @@ public:
     virtual ~IWindow() = default;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    /// Brings the window to the front and gives it the keyboard.
+    virtual void Activate() = 0;
     virtual void SetCaption(const std::string& caption) = 0;
     /// Client size in device-independent units.
     virtual void SetClientSize(TSizeF size) = 0;
