@@ -4,17 +4,13 @@
 #include <kokit/framework/Timer.h>
 
 #include "ScrollBoxOverlay.h"
+#include "ScrollIndicator.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace kokit::fw {
 
 namespace {
-constexpr float BarThickness = 3;
-constexpr float BarInset = 2;
-constexpr float MinBarLength = 20;
-constexpr TAlphaColor BarColor = 0x80000000;
-
 TRectF WithMargins(const TControl& c) {
     const TBounds& m = c.Margins();
     const TRectF r = c.BoundsRect();
@@ -156,31 +152,8 @@ void TCustomScrollBox::ShowBarsForAWhile() {
 }
 
 void TCustomScrollBox::PaintOverContent(TCanvas& canvas) {
-    if (!FShowScrollBars || !FBarsShown) return;
-    if (FCalculations->CanScrollVertically()) PaintScrollBar(canvas, true);
-    if (FCalculations->CanScrollHorizontally()) PaintScrollBar(canvas, false);
-}
-
-void TCustomScrollBox::PaintScrollBar(TCanvas& canvas, bool vertical) const {
-    const TRectF viewport = ViewportRect();
-    const TRectF& content = FCalculations->ContentBounds();
-    const float visible = vertical ? viewport.Height() : viewport.Width();
-    const float total = vertical ? content.Height() : content.Width();
-    const float track = visible - 2 * BarInset;
-    const float length = std::clamp(track * visible / total, std::min(MinBarLength, track), track);
-    const TPointF min = FCalculations->MinPosition(), max = FCalculations->MaxPosition();
-    const float range = vertical ? max.Y - min.Y : max.X - min.X;
-    const float offset = vertical ? ViewportPosition().Y - min.Y : ViewportPosition().X - min.X;
-    const float start = BarInset + (track - length) * (range > 0 ? offset / range : 0);
-    const TRectF bar =
-        vertical ? TRectF{viewport.Right - BarInset - BarThickness, viewport.Top + start,
-                          viewport.Right - BarInset, viewport.Top + start + length}
-                 : TRectF{viewport.Left + start, viewport.Bottom - BarInset - BarThickness,
-                          viewport.Left + start + length, viewport.Bottom - BarInset};
-    TCanvasSaveState saved(canvas);
-    canvas.Fill().SetKind(TBrushKind::Solid);
-    canvas.Fill().SetColor(BarColor);
-    canvas.FillRect(bar, BarThickness / 2, BarThickness / 2, AllCorners, AbsoluteOpacity());
+    if (FShowScrollBars && FBarsShown)
+        PaintScrollBars(canvas, *FCalculations, ViewportRect(), AbsoluteOpacity());
 }
 
 // ---- pointer --------------------------------------------------------------------------
@@ -217,6 +190,12 @@ bool TCustomScrollBox::ChildrenMouseDown(TControl* AObject, TMouseButton Button,
                                          TPointF AbsolutePoint) {
     if (Button != TMouseButton::Left) return false;
     BeginTracking(AbsoluteToLocal(AbsolutePoint));
+    if (FCalculations->PressStoppedMotion()) {
+        // A touch that stops a fling only stops it: the child under it gets no press
+        // and no click, and the pointer comes to the box in case a drag follows.
+        Capture();
+        return true;
+    }
     FPressedChild = AObject;
     return false; // the child gets its press; it loses it only if a drag follows
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Scroll boxes: a viewport over a content layer that holds the controls added to the
-// box. The content scrolls with the mouse wheel and by dragging it; a press that moves
-// less than a small threshold still reaches the child under it, a drag does not (its
-// press ends and it gets no click). Thin overlay bars show while the content scrolls.
+// box. The content scrolls with the mouse wheel and by dragging it, and a fast release
+// flings it on (AniCalculations holds the kinetic settings); a press that moves less
+// than a small threshold still reaches the child under it, a drag does not (its press
+// ends and it gets no click), nor does a touch that stops a fling. Thin overlay bars
+// show while the content scrolls.
 
 #include <kokit/framework/Control.h>
 #include <kokit/framework/ScrollCalculations.h>
@@ -102,7 +104,6 @@ private:
     void BeginTracking(TPointF local);
     /// Ends the drag-or-tap tracking; a drag releases the pointer it captured.
     void EndTracking(TPointF local);
-    void PaintScrollBar(TCanvas& canvas, bool vertical) const;
 
     std::unique_ptr<TScrollCalculations> FCalculations;
     TScrollContent* FContent;
