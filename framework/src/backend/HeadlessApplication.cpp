@@ -124,7 +124,7 @@ int THeadlessApplication::PressKey(TCommonCustomForm& form, int key, char32_t ke
     int up = key;
     char32_t upChar = keyChar;
     form.KeyUp(up, upChar, shift);
-    return up;
+    return down == 0 || up == 0 ? 0 : key;
 }
 
 void THeadlessApplication::TypeText(TCommonCustomForm& form, const std::string& utf8) {

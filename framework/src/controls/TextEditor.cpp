@@ -211,7 +211,6 @@ void TCustomTextEditor::DoEnter() {
 void TCustomTextEditor::DoExit() {
     FModel.SetComposition({}, 0);
     FSelecting = false;
-    FConsumedKey = 0;
     UpdateCaretActivity();
     InvalidateLayout();
     TWeakRef<TCustomTextEditor> alive(this);
@@ -272,29 +271,15 @@ void TCustomTextEditor::KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) 
     TWeakRef<TCustomTextEditor> alive(this);
     TControl::KeyDown(Key, KeyChar, Shift);
     if (!alive) return;
-    FConsumedKey = 0;
     if (Key != 0) {
-        const int key = Key;
-        if (key == vkKeys::Return) {
+        if (Key == vkKeys::Return)
             ReturnPressed(Key); // may free the editor
-        } else if (HandleKey(key, Shift)) {
+        else if (HandleKey(Key, Shift))
             Key = 0;
-        }
-        if (Key == 0 && alive) FConsumedKey = key;
     } else if (KeyChar >= FirstPrintable && !Has(Shift, TShiftStateItem::Ctrl)) {
         UserEdited(FModel.Insert(utf8::Encode(KeyChar)));
         KeyChar = 0;
     }
-}
-
-void TCustomTextEditor::KeyUp(int& Key, char32_t& KeyChar, TShiftState Shift) {
-    TWeakRef<TCustomTextEditor> alive(this);
-    TControl::KeyUp(Key, KeyChar, Shift);
-    if (!alive || Key == 0 || Key != FConsumedKey) return;
-    // The key did its work here: the form must not act on it too (Back-space deleting a
-    // character must not also leave the screen).
-    FConsumedKey = 0;
-    Key = 0;
 }
 
 bool TCustomTextEditor::HandleKey(int key, TShiftState shift) {

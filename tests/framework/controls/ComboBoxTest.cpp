@@ -50,7 +50,8 @@ TEST_F(ComboBoxTest, KeysChooseNeighboursAndBackClosesTheListFirst) {
     EXPECT_TRUE(Box->DroppedDown());
     int keyUpSaw = -1;
     Form->OnKeyUp = [&](TComponent*, int& key, char32_t&, TShiftState) { keyUpSaw = key; };
-    EXPECT_EQ(App.PressKey(*Form, vkKeys::HardwareBack), 137) << "the key-up still reaches the form";
+    App.PressKey(*Form, vkKeys::HardwareBack);
+    EXPECT_EQ(keyUpSaw, vkKeys::HardwareBack) << "the key-up still reaches the form";
     EXPECT_FALSE(Box->DroppedDown());
     Box->ResetFocus();
     EXPECT_EQ(Changes, 3);

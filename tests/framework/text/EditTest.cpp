@@ -330,7 +330,9 @@ TEST_F(EditTest, ClearButtonShowsWithTextAndEmptiesTheEditWithoutTakingTheFocus)
     EXPECT_EQ(events, (Events{"tracking:", "change:"}));
 }
 
-TEST_F(EditTest, KeysTheEditUsedDoNotReachTheFormOnTheirWayUp) {
+TEST_F(EditTest, KeyUpsReachTheFormAfterTheEditUsedTheKeyOnItsWayDown) {
+    // The screens' back action runs on key-up and must see Back-space even when the
+    // edit deleted a character with it: it then only takes the focus away.
     std::vector<int> formKeys;
     form->OnKeyUp = [&](TComponent*, int& key, char32_t&, TShiftState) { formKeys.push_back(key); };
     edit->SetText("abc");
@@ -339,7 +341,7 @@ TEST_F(EditTest, KeysTheEditUsedDoNotReachTheFormOnTheirWayUp) {
     Press(vkKeys::Escape);
     Press(vkKeys::HardwareBack);
     EXPECT_EQ(edit->Text(), "ab");
-    EXPECT_EQ(formKeys, (std::vector<int>{vkKeys::Escape, vkKeys::HardwareBack}));
+    EXPECT_EQ(formKeys, (std::vector<int>{vkKeys::Back, vkKeys::Escape, vkKeys::HardwareBack}));
 }
 
 TEST_F(EditTest, EditAndMemoAreTextEditorsForTheBackAction) {

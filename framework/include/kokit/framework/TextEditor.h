@@ -109,7 +109,6 @@ public:
     void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) override;
     void KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) override;
-    void KeyUp(int& Key, char32_t& KeyChar, TShiftState Shift) override;
     void TextInput(const std::string& utf8) override;
     void TextComposition(const std::string& utf8, int cursor) override;
     void DoEnter() override;
@@ -169,7 +168,6 @@ private:
     TReturnKeyType FReturnKeyType = TReturnKeyType::Default;
     std::string FCommittedText;
     float FPreferredX = -1; // column kept while moving up and down; < 0 when unset
-    int FConsumedKey = 0;   // a key used on its way down is also used on its way up
     TRectF FTextInputCaret;
 };
 

@@ -56,7 +56,8 @@ public:
     bool Gesture(TCommonCustomForm& form, const TGestureEventInfo& info) {
         return form.Gesture(info);
     }
-    /// Key down and up; returns the key as the form's handlers left it (0 = consumed).
+    /// Key down and up; returns 0 when a handler consumed the key on its way down or up,
+    /// else the key.
     int PressKey(TCommonCustomForm& form, int key, char32_t keyChar = 0, TShiftState shift = {});
     void TypeText(TCommonCustomForm& form, const std::string& utf8);
 
