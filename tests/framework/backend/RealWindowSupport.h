@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -39,7 +40,17 @@ public:
             if (c == '/' || c == ':') c = '_';
         FFd = ::open(("/tmp/kokit-x-input" + display + ".lock").c_str(),
                      O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (FFd >= 0) ::flock(FFd, LOCK_EX);
+        // Polled rather than blocking, so that a hung holder fails this test instead of
+        // hanging it too.
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (FFd >= 0 && ::flock(FFd, LOCK_EX | LOCK_NB) != 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::close(FFd);
+                FFd = -1;
+                break;
+            }
+            std::this_thread::sleep_for(kPollInterval);
+        }
     }
     ~TDisplayInputLock() {
         if (FFd >= 0) ::close(FFd); // releases the lock
@@ -47,7 +58,11 @@ public:
     TDisplayInputLock(const TDisplayInputLock&) = delete;
     TDisplayInputLock& operator=(const TDisplayInputLock&) = delete;
 
+    bool Held() const { return FFd >= 0; }
+
 private:
+    static constexpr std::chrono::seconds kPatience{30};
+    static constexpr std::chrono::milliseconds kPollInterval{20};
     int FFd = -1;
 };
 
@@ -113,6 +128,8 @@ protected:
                             "starts Xvfb and sets DISPLAY)";
         ASSERT_NE(dynamic_cast<TSdlPlatform*>(platform.get()), nullptr);
         FInputLock = std::make_unique<TDisplayInputLock>();
+        ASSERT_TRUE(FInputLock->Held())
+            << "another test kept the display's pointer and keyboard for too long";
         App = std::make_unique<TApplication>(std::move(platform));
         Form = App->CreateForm<TForm>();
         Form->SetCaption("Kokit window test " + std::to_string(::getpid()));
