@@ -33,18 +33,23 @@ bool TGifComposer::Fits(std::uint64_t imagePixels) const {
 }
 
 void TGifComposer::AddFrame(const TGifFrameInfo& info, const TGifImage& image) {
-    const TGifPixels target = FSink.AddFrame(info, FScreenWidth, FScreenHeight);
+    const TBase base = NextBase();
+    FFrames.push_back({{}, info.DisposalMethod, base});
+    try {
+        FFrames.back().Pixels = FSink.AddFrame(info, FScreenWidth, FScreenHeight);
+    } catch (...) {
+        FFrames.pop_back();
+        throw;
+    }
     FMemoryUsed += FrameBytes();
-    const TBase base = BaseOf(FFrames.size());
-    FFrames.push_back(target);
-    FDisposals.push_back(info.DisposalMethod);
+    const TGifPixels target = FFrames.back().Pixels;
     if (!target.Data) return;
     switch (base.Kind) {
     case TBase::TKind::Cleared:
         Fill(target, image.Background);
         break;
     case TBase::TKind::Frame:
-        Copy(target, FFrames[base.Frame]);
+        Copy(target, FFrames[base.Frame].Pixels);
         break;
     case TBase::TKind::Undefined:
         // Nothing sensible to build on: the frame stays transparent and shows nothing.
@@ -54,23 +59,21 @@ void TGifComposer::AddFrame(const TGifFrameInfo& info, const TGifImage& image) {
     Draw(target, image);
 }
 
-TGifComposer::TBase TGifComposer::BaseOf(std::size_t index) const {
-    while (index > 0) {
-        switch (FDisposals[index - 1]) {
-        case kUnspecified:
-        case kKeep:
-            return {TBase::TKind::Frame, index - 1};
-        case kRestoreBackground:
-            return {TBase::TKind::Cleared};
-        case kRestorePrevious:
-            // The previous frame vanishes again: the screen shows what it showed before it.
-            --index;
-            break;
-        default:
-            return {TBase::TKind::Undefined};
-        }
+TGifComposer::TBase TGifComposer::NextBase() const {
+    if (FFrames.empty()) return {TBase::TKind::Cleared};
+    const TFrame& previous = FFrames.back();
+    switch (previous.Disposal) {
+    case kUnspecified:
+    case kKeep:
+        return {TBase::TKind::Frame, FFrames.size() - 1};
+    case kRestoreBackground:
+        return {TBase::TKind::Cleared};
+    case kRestorePrevious:
+        // The previous frame vanishes again: the screen shows what it showed before it.
+        return previous.Base;
+    default:
+        return {TBase::TKind::Undefined};
     }
-    return {TBase::TKind::Cleared};
 }
 
 void TGifComposer::Fill(TGifPixels target, std::uint32_t color) const {

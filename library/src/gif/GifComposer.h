@@ -71,9 +71,9 @@ private:
         enum class TKind { Cleared, Frame, Undefined } Kind = TKind::Cleared;
         std::size_t Frame = 0; // for TKind::Frame
     };
-    /// Follows the disposal methods of the frames before `index` back to the picture they
-    /// leave. A reserved method leaves it undefined.
-    TBase BaseOf(std::size_t index) const;
+    /// The picture the next frame starts from, by the disposal method of the frame before
+    /// it. A reserved method leaves it undefined.
+    TBase NextBase() const;
     void Fill(TGifPixels target, std::uint32_t color) const;
     void Copy(TGifPixels target, TGifPixels source) const;
     void Draw(TGifPixels target, const TGifImage& image) const;
@@ -84,8 +84,14 @@ private:
     TGifFrameSink& FSink;
     std::uint64_t FMemoryLimit;
     std::uint64_t FMemoryUsed = 0;
-    std::vector<TGifPixels> FFrames;
-    std::vector<int> FDisposals;
+    /// Per frame: its pixels, its disposal method and the picture it started from (which
+    /// "restore to previous" returns to, without walking back through the frames).
+    struct TFrame {
+        TGifPixels Pixels;
+        int Disposal = 0;
+        TBase Base;
+    };
+    std::vector<TFrame> FFrames;
 };
 
 } // namespace kokit

@@ -5,6 +5,7 @@
 
 #include <kokit/framework/Resources.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -13,6 +14,8 @@
 namespace kokit {
 
 namespace {
+constexpr std::size_t kInitialFrames = 16;
+
 /// Creates the frames as bitmaps in the caller's list and keeps each mapped for writing
 /// until the read is over, because later frames are built from earlier ones.
 class TBitmapFrameSink final : public TGifFrameSink {
@@ -31,7 +34,9 @@ public:
         item.FPos = {info.Left, info.Top};
         item.FTime = info.TimeMs;
         item.FDisbitmap = fw::TBitmap(width, height);
-        FMappings.reserve(FMappings.size() + 1);
+        // Room first, so that keeping the mapping cannot fail once it is made.
+        if (FMappings.size() == FMappings.capacity())
+            FMappings.reserve(std::max<std::size_t>(kInitialFrames, 2 * FMappings.size()));
         FFrames.push_back(std::move(item));
 
         fw::TBitmapData data;
