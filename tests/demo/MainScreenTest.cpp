@@ -123,6 +123,12 @@ TEST_F(MainScreen, EntryOpensItsScreenOnceAndReusesItAfterBack) {
     EXPECT_FALSE(screen->Visible());
 }
 
+TEST_F(MainScreen, DraggingTheListOverAnEntryOpensNothing) {
+    const TPointF from = Entry("KoButton3").AbsoluteRect().Center();
+    Headless.Drag(*Form1, from, from - TPointF{0, 40});
+    for (int n = kFirstScreen; n <= kLastScreen; ++n) EXPECT_EQ(OpenedScreen(n), nullptr);
+}
+
 TEST_F(MainScreen, HeadingEntryOpensNothing) {
     Tap(Entry("KoButton77"));
     for (int n = kFirstScreen; n <= kLastScreen; ++n) EXPECT_EQ(OpenedScreen(n), nullptr);

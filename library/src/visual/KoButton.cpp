@@ -1,5 +1,6 @@
 #include <kokit/visual/KoButton.h>
 
+#include "KoButtonLockOut.h"
 #include "KoButtonPainter.h"
 
 #include <kokit/core/Version.h>

@@ -237,9 +237,13 @@ void TPresetBuilder::TopToBottom() {
 
 void TPresetBuilder::ProgressBarLook() {
     FButton.SetClipChildren(false);
+    // Setting the position writes its percentage into text 1. That is no text anyone
+    // chose, so it must not keep the preset's sample text out: text 1 keeps its own.
+    const std::string text = FButton.KoText1().Text();
     FButton.SetProgressBarMin(0);
     FButton.SetProgressBarMax(100);
     FButton.SetProgressBarPos(20);
+    FButton.KoText1().SetText(text);
 }
 
 void TPresetBuilder::ProgressBarLeftToRight() {

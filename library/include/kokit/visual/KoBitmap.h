@@ -32,9 +32,13 @@ public:
     void SetCorners(fw::TCorners v) { SetAndRepaint(FCorners, v); }
     fw::TCornerType CornerType() const { return FCornerType; }
     void SetCornerType(fw::TCornerType v) { SetAndRepaint(FCornerType, v); }
-    /// Web address of the picture; stored with the slot.
+    /// Web address of the picture. Setting a new, non-empty address downloads it into
+    /// the slot (through the picture cache) and repaints the button once it is there.
     const std::string& BitmapUrl() const { return FBitmapUrl; }
-    void SetBitmapUrl(const std::string& v) { FBitmapUrl = v; }
+    void SetBitmapUrl(const std::string& v);
+    /// Downloads aBitmapUrl, or BitmapUrl when it is empty, into the slot without
+    /// changing BitmapUrl; nothing when both are empty.
+    void DownloadFromBitmapUrl(const std::string& aBitmapUrl = {});
     /// Colour the picture is drawn in (its shape and transparency kept); 0 = its own colours.
     fw::TAlphaColor NewBitmapColor() const { return FNewBitmapColor; }
     void SetNewBitmapColor(fw::TAlphaColor v) { SetAndRepaint(FNewBitmapColor, v); }
@@ -46,6 +50,8 @@ public:
     fw::TRectF GetBitmapRect() { return PlaceInButton(); }
 
 private:
+    void Download(const std::string& url);
+
     fw::TMultiResBitmap FMultiResBitmap;
     float FXRadius = 0, FYRadius = 0;
     float FOpacity = 1;

@@ -8,17 +8,23 @@
 #include <kokit/framework/Control.h>
 #include <kokit/framework/Form.h>
 #include <kokit/visual/KoBitmap.h>
+#include <kokit/visual/KoButtonGroupColors.h>
 #include <kokit/visual/KoButtonTags.h>
 #include <kokit/visual/KoTextP.h>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kokit::fw {
 class TImageList;
 }
 
 namespace kokit {
+
+class TKoButtonLockOut;
 
 /// Arrangement and behaviour family of a TKoButton.
 enum class TButtonMode {
@@ -37,6 +43,10 @@ enum class TButtonMode {
     bmCaptionAndMore,
 };
 
+/// Input: hover and press show MouseEnterColor / MouseDownColor, PressDistance and
+/// PressOpacity, and are undone when they end. A release counts as a tap (OnMouseUp,
+/// check changes, progress taps) only within TapTolerance of the press, so a finger that
+/// scrolled a list opens nothing. After a tap, NextEnableDelay locks the button out.
 class TKoButton : public fw::TControl, public TKoButtonTags {
 public:
     /// Slots are numbered from 1, as in KoText1 … KoText5 and KoBitmap1 … KoBitmap5.
@@ -48,6 +58,11 @@ public:
     static constexpr float DefaultSize = 50;
     static constexpr float TipFontSize = 10.1f;
     static constexpr fw::TAlphaColor TipFontColor = 0xFFFFFFFF;
+    /// The farthest (in local units) a release may lie from its press and still be a tap.
+    static constexpr float TapTolerance = 5;
+    /// The lock-out waits in steps of this many milliseconds, plus LockOutExtraSteps.
+    static constexpr int LockOutStepMs = 10;
+    static constexpr int LockOutExtraSteps = 2;
 
     explicit TKoButton(fw::TComponent* AOwner);
     ~TKoButton() override;
@@ -122,29 +137,42 @@ public:
     void SetPressDistance(float v) { FPressDistance = v; }
     float PressOpacity() const { return FPressOpacity; }
     void SetPressOpacity(float v) { FPressOpacity = v; }
+    /// Escape clicks the button.
     bool Cancel() const { return FCancel; }
     void SetCancel(bool v) { FCancel = v; }
+    /// Enter clicks the button (when no focused control used it).
     bool Default() const { return FDefault; }
     void SetDefault(bool v) { FDefault = v; }
 
     // Groups, check state and progress.
+    /// Buttons with one GroupID under one parent act as radio buttons; -1 = no group.
     int GroupID() const { return FGroupID; }
     void SetGroupID(int v) { FGroupID = v; }
+    /// Fill, text 1 font and stroke colours of a group's checked member; 0 = unchanged.
+    /// A change shows at once on a checked member.
     fw::TAlphaColor GroupSelectedColor() const { return FGroupSelectedColor; }
-    void SetGroupSelectedColor(fw::TAlphaColor v) { FGroupSelectedColor = v; }
+    void SetGroupSelectedColor(fw::TAlphaColor v);
     fw::TAlphaColor GroupSelectedFontColor() const { return FGroupSelectedFontColor; }
-    void SetGroupSelectedFontColor(fw::TAlphaColor v) { FGroupSelectedFontColor = v; }
+    void SetGroupSelectedFontColor(fw::TAlphaColor v);
     fw::TAlphaColor GroupSelectedBorderColor() const { return FGroupSelectedBorderColor; }
-    void SetGroupSelectedBorderColor(fw::TAlphaColor v) { FGroupSelectedBorderColor = v; }
+    void SetGroupSelectedBorderColor(fw::TAlphaColor v);
     bool IsChecked() const { return FIsChecked; }
-    void SetIsChecked(bool v) { SetAndRepaint(FIsChecked, v); }
+    /// In a group, checking one member unchecks the others and gives it the group
+    /// colours; unchecking gives back its own. In the check-box modes, slot 1 shows
+    /// picture 2 while checked (when there is one) and its own picture otherwise.
+    void SetIsChecked(bool v);
+    /// The progress range: Max below Min becomes Min + 1, Min above Max becomes Max - 1.
     float ProgressBarMin() const { return FProgressBarMin; }
-    void SetProgressBarMin(float v) { FProgressBarMin = v; }
+    void SetProgressBarMin(float v);
     float ProgressBarMax() const { return FProgressBarMax; }
-    void SetProgressBarMax(float v) { FProgressBarMax = v; }
+    void SetProgressBarMax(float v);
+    /// Stored as given. In the progress-bar modes the bar (picture 2) covers the share
+    /// Pos / |Max - Min| of the track (picture 1), the knob (picture 3) sits on its end
+    /// and text 1 says the share as "N%".
     float ProgressBarPos() const { return FProgressBarPos; }
-    void SetProgressBarPos(float v) { SetAndRepaint(FProgressBarPos, v); }
-    /// Milliseconds the button stays disabled after a tap.
+    void SetProgressBarPos(float v);
+    /// Milliseconds the button stays disabled after a tap (when it has a mouse-up,
+    /// click or mouse-down handler); 0 = none.
     int NextEnableDelay() const { return FNextEnableDelay; }
     void SetNextEnableDelay(int v) { FNextEnableDelay = v; }
 
@@ -195,12 +223,68 @@ public:
     /// Takes every slot's anchor distances from the button's present size.
     void UpdateSlotAnchorDistances();
 
+    /// Focuses the visible, enabled, focusable sibling with the next higher TabOrder.
+    void FocusToNext();
+    /// Focuses the first visible, enabled, focusable control below V (depth first);
+    /// true when one took the focus.
+    bool SetFocusObject(fw::TFmxObject* V);
+
+    void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) override;
+    void MouseMove(fw::TShiftState Shift, float X, float Y) override;
+    void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) override;
+    /// Enter or Space clicks the focused button.
+    void KeyDown(int& Key, char32_t& KeyChar, fw::TShiftState Shift) override;
+    /// Enter clicks a Default button and Escape a Cancel button.
+    void DialogKey(int& Key, fw::TShiftState Shift) override;
+    void DoMouseEnter() override;
+    void DoMouseLeave() override;
+
 protected:
     void Paint(fw::TCanvas& canvas) override;
     void Loaded() override;
     void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
 
 private:
+    /// What hovering changed, to give back when the pointer leaves.
+    struct THoverState {
+        bool Active = false;
+        fw::TAlphaColor Text1Color = 0, Text2Color = 0, StrokeColor = 0;
+        std::array<fw::TAlphaColor, SlotCount> PictureColors{}; // 0 = not changed
+    };
+    /// What pressing changed, to give back at the release (or when the pointer leaves).
+    struct TPressState {
+        bool Active = false;
+        fw::TPointF Position;
+        float Opacity = 1;
+    };
+
+    // Pointer, keys and the lock-out (KoButtonInteraction.cpp).
+    void ShowHover();
+    void EndHover();
+    void ShowPress();
+    void EndPress();
+    /// Steps of a release that counts as a tap; false when the release must stay quiet.
+    bool HandleTap(fw::TPointF release);
+    void TapProgressBar(fw::TPointF release);
+    void DragSlider(fw::TPointF point);
+    bool HasTapHandler() const { return OnMouseUp || OnClick || OnMouseDown; }
+    void StartLockOut();
+    // Check state and groups (KoButtonCheck.cpp).
+    std::vector<TKoButton*> GroupMembers();
+    void SelectInGroup();
+    void GroupColorChanged(TGroupColorPart Part);
+    bool IsCheckBoxMode() const;
+    void SwapCheckBoxPicture();
+    // Progress (KoButtonProgress.cpp).
+    bool IsProgressMode() const;
+    bool IsVerticalProgress() const;
+    float ProgressSpan() const;
+    /// Places the bar, the knob and the percentage for ProgressBarPos.
+    void LayoutProgress();
+    /// The progress value at a point along the track (the span times the share of the
+    /// track before the point); nothing off the track or outside the progress modes.
+    std::optional<double> ProgressAt(fw::TPointF point, bool edgesIncluded);
+
     template <typename T> void SetReference(T*& field, T* value);
     bool IsReferenced(const fw::TComponent* AComponent) const;
     /// A disabled button shows DisabledColor; once enabled again that overlay goes.
@@ -253,6 +337,13 @@ private:
 
     float FScreenScale = 1;  // display scale as last read
     float FCurrentScale = 1; // scale of the last own picture found
+
+    float FX = 0, FY = 0; // where the pointer went down, local
+    THoverState FHover;
+    TPressState FPress;
+    TKoButtonGroupColors FGroupColors{*this};
+    std::unique_ptr<fw::TBitmap> FCheckBoxBitmap; // slot 1's unchecked picture
+    std::unique_ptr<TKoButtonLockOut> FLockOut;
 };
 
 } // namespace kokit
