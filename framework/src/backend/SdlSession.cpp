@@ -19,6 +19,10 @@ void StartVideo(const std::string& videoDriver) {
     // Closing the last window is the application's business (its main form decides);
     // SDL_QUIT then only means that the system or the user asked the program to end.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Our frames are finished pictures that only need copying to the window. Left alone,
+    // SDL would route that copy through an OpenGL texture, starting a GL driver (on
+    // machines without a GPU a JIT compiler with worker threads) for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (!videoDriver.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (failed != 0)
