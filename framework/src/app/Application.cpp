@@ -4,6 +4,7 @@
 #include <kokit/framework/Timer.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace kokit::fw {
 
@@ -57,14 +58,16 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ReleaseLater(TComponent* component) {
-    FReleased.emplace_back(component);
+    FReleased.push_back({component, FNesting});
     FPlatform->Wake();
 }
 
 void TApplication::FreeReleased() {
-    auto released = std::move(FReleased);
-    FReleased.clear();
-    for (auto& ref : released) delete ref.Get();
+    std::vector<TReleased> due;
+    const auto dueHere = [this](const TReleased& r) { return r.Nesting >= FNesting; };
+    std::copy_if(FReleased.begin(), FReleased.end(), std::back_inserter(due), dueHere);
+    std::erase_if(FReleased, dueHere);
+    for (auto& released : due) delete released.Component.Get();
 }
 
 void TApplication::RepaintForms() {

@@ -57,7 +57,12 @@ void TTimer::Unschedule() {
 void TTimer::Fire(TTimeMs now) {
     // A late loop does not make the timer fire in a burst to catch up.
     FDeadline = std::max(FDeadline + FInterval, now + 1);
-    if (OnTimer) OnTimer(this);
+    // A handler that runs a nested loop (a modal dialog) is not entered again by it.
+    if (FFiring || !OnTimer) return;
+    TWeakRef<TTimer> alive(this);
+    FFiring = true;
+    OnTimer(this);
+    if (alive) FFiring = false;
 }
 
 void TTimer::FireDueTimers() {

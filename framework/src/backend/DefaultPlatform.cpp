@@ -1,3 +1,4 @@
+#include <kokit/framework/FileChooser.h>
 #include <kokit/framework/backend/DefaultPlatform.h>
 #include <kokit/framework/backend/SdlPlatform.h>
 
@@ -37,8 +38,10 @@ std::unique_ptr<IPlatform> CreateDefaultPlatform() {
     for (int attempt = 1; attempt <= kConnectAttempts; ++attempt) {
         try {
             auto platform = std::make_unique<TSdlPlatform>();
-            if (IsRealVideoDriver(platform->VideoDriver())) return platform;
-            return nullptr;
+            if (!IsRealVideoDriver(platform->VideoDriver())) return nullptr;
+            // Without zenity the user still gets a file dialog: our own.
+            platform->SetOpenFileFallback(RunFileChooser);
+            return platform;
         } catch (const ESdlError&) {
             // Not reachable this time; after the last try the caller takes another way.
         }

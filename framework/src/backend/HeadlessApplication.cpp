@@ -1,4 +1,5 @@
 #include <kokit/framework/MainThread.h>
+#include <kokit/framework/ModalLoop.h>
 #include <kokit/framework/Timer.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
 
@@ -30,7 +31,8 @@ void THeadlessApplication::Advance(TTimeMs ms) {
         FClock.Advance(std::max<TTimeMs>(0, next - FClock.Now()));
         FApp->ProcessMessages();
     }
-    FClock.Advance(target - FClock.Now());
+    // A handler may have moved time on by itself (a nested loop): never back.
+    FClock.Advance(std::max<TTimeMs>(0, target - FClock.Now()));
     FApp->ProcessMessages();
 }
 
@@ -46,16 +48,19 @@ bool THeadlessApplication::WaitUntil(const std::function<bool()>& condition, int
 
 void THeadlessApplication::MouseDown(TCommonCustomForm& form, TPointF p, TShiftState shift,
                                      TMouseButton button) {
+    if (!AcceptsUserInput(form)) return;
     form.MouseMove(shift, p.X, p.Y);
     form.MouseDown(button, shift, p.X, p.Y);
 }
 
 void THeadlessApplication::MouseMove(TCommonCustomForm& form, TPointF p, TShiftState shift) {
+    if (!AcceptsUserInput(form)) return;
     form.MouseMove(shift, p.X, p.Y);
 }
 
 void THeadlessApplication::MouseUp(TCommonCustomForm& form, TPointF p, TShiftState shift,
                                    TMouseButton button) {
+    if (!AcceptsUserInput(form)) return;
     form.MouseUp(button, shift, p.X, p.Y);
 }
 
@@ -66,6 +71,7 @@ void THeadlessApplication::Click(TCommonCustomForm& form, TPointF p) {
 }
 
 void THeadlessApplication::Drag(TCommonCustomForm& form, TPointF from, TPointF to, int steps) {
+    if (!AcceptsUserInput(form)) return;
     TWeakRef<TCommonCustomForm> alive(&form);
     MouseDown(form, from);
     for (int i = 1; i <= steps && alive; ++i) {
@@ -76,21 +82,25 @@ void THeadlessApplication::Drag(TCommonCustomForm& form, TPointF from, TPointF t
 }
 
 void THeadlessApplication::Wheel(TCommonCustomForm& form, TPointF p, int delta) {
+    if (!AcceptsUserInput(form)) return;
     form.MouseWheel({}, delta, p.X, p.Y);
 }
 
 void THeadlessApplication::TouchDown(TCommonCustomForm& form,
                                      TGestureRecognizer::TFingerId finger, TPointF p) {
+    if (!AcceptsUserInput(form)) return;
     form.Gestures().TouchDown(finger, p);
 }
 
 void THeadlessApplication::TouchMove(TCommonCustomForm& form,
                                      TGestureRecognizer::TFingerId finger, TPointF p) {
+    if (!AcceptsUserInput(form)) return;
     form.Gestures().TouchMove(finger, p);
 }
 
 void THeadlessApplication::TouchUp(TCommonCustomForm& form, TGestureRecognizer::TFingerId finger,
                                    TPointF p) {
+    if (!AcceptsUserInput(form)) return;
     form.Gestures().TouchUp(finger, p);
 }
 
@@ -116,6 +126,7 @@ void THeadlessApplication::Pinch(TCommonCustomForm& form, TPointF center, float 
 
 int THeadlessApplication::PressKey(TCommonCustomForm& form, int key, char32_t keyChar,
                                    TShiftState shift) {
+    if (!AcceptsUserInput(form)) return key;
     TWeakRef<TCommonCustomForm> alive(&form);
     int down = key;
     char32_t downChar = keyChar;
@@ -128,6 +139,7 @@ int THeadlessApplication::PressKey(TCommonCustomForm& form, int key, char32_t ke
 }
 
 void THeadlessApplication::TypeText(TCommonCustomForm& form, const std::string& utf8) {
+    if (!AcceptsUserInput(form)) return;
     form.TextInput(utf8);
 }
 

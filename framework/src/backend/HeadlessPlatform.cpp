@@ -1,4 +1,8 @@
+#include <kokit/framework/FileChooser.h>
+#include <kokit/framework/ModalLoop.h>
 #include <kokit/framework/backend/HeadlessPlatform.h>
+
+#include <stdexcept>
 
 namespace kokit::fw {
 
@@ -29,15 +33,36 @@ std::unique_ptr<IWindow> THeadlessPlatform::CreateWindow(TCommonCustomForm&) {
 }
 
 void THeadlessPlatform::PumpEvents(TTimeMs) {
-    // Input is injected directly into the forms; there is nothing to wait for.
+    // Input is injected directly into the forms, or by the queued user steps while a
+    // modal loop runs. A step's own event processing does not start the next one.
+    if (FRunningUserStep) return;
+    if (FUserSteps.empty()) {
+        if (ModalForm())
+            throw std::logic_error("THeadlessPlatform: a modal form waits for input and no user "
+                                   "step is queued");
+        return;
+    }
+    auto step = std::move(FUserSteps.front());
+    FUserSteps.pop_front();
+    struct TRunning {
+        bool& Flag;
+        explicit TRunning(bool& flag) : Flag(flag) { Flag = true; }
+        ~TRunning() { Flag = false; }
+    } running(FRunningUserStep);
+    step();
+}
+
+void THeadlessPlatform::QueueUserStep(std::function<void()> step) {
+    FUserSteps.push_back(std::move(step));
 }
 
 void THeadlessPlatform::ShowMessage(const std::string& title, const std::string& message) {
     FMessages.push_back(title.empty() ? message : title + ": " + message);
 }
 
-std::optional<std::string> THeadlessPlatform::OpenFileDialog(const std::string&,
-                                                             const std::vector<TFileFilter>&) {
+std::optional<std::string> THeadlessPlatform::OpenFileDialog(
+    const std::string& title, const std::vector<TFileFilter>& filters) {
+    if (FUseInAppFileChooser) return RunFileChooser(title, filters);
     if (FFileAnswers.empty()) return std::nullopt;
     auto answer = FFileAnswers.front();
     FFileAnswers.pop_front();

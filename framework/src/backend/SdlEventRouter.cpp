@@ -5,6 +5,7 @@
 
 #include <kokit/framework/Application.h>
 #include <kokit/framework/Form.h>
+#include <kokit/framework/ModalLoop.h>
 
 #include <cmath>
 #include <optional>
@@ -72,18 +73,22 @@ void TSdlEventRouter::Dispatch(const SDL_Event& event) {
 
 TSdlWindow* TSdlEventRouter::WindowOf(Uint32 windowId) const { return FSession.Find(windowId); }
 
+TSdlWindow* TSdlEventRouter::InputWindow(Uint32 windowId) const {
+    TSdlWindow* window = WindowOf(windowId);
+    return window && AcceptsUserInput(window->Form()) ? window : nullptr;
+}
+
 TSdlWindow* TSdlEventRouter::KeyboardWindow(Uint32 windowId) const {
-    if (TSdlWindow* named = WindowOf(windowId)) return named;
+    TSdlWindow* window = WindowOf(windowId);
     for (SDL_Window* w : {SDL_GetKeyboardFocus(), SDL_GetMouseFocus()})
-        if (w)
-            if (TSdlWindow* found = WindowOf(SDL_GetWindowID(w))) return found;
-    return nullptr;
+        if (!window && w) window = WindowOf(SDL_GetWindowID(w));
+    return window && AcceptsUserInput(window->Form()) ? window : nullptr;
 }
 
 // ---- pointer --------------------------------------------------------------------------
 
 void TSdlEventRouter::MouseButton(const SDL_MouseButtonEvent& event) {
-    TSdlWindow* window = WindowOf(event.windowID);
+    TSdlWindow* window = InputWindow(event.windowID);
     const std::optional<TMouseButton> button = ButtonFromSdl(event.button);
     if (!window || !button) return;
     TShiftState shift = PointerShiftState(event.which);
@@ -101,7 +106,7 @@ void TSdlEventRouter::MouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 void TSdlEventRouter::MouseMotion(const SDL_MouseMotionEvent& event) {
-    TSdlWindow* window = WindowOf(event.windowID);
+    TSdlWindow* window = InputWindow(event.windowID);
     if (!window) return;
     const TShiftState shift = PointerShiftState(event.which) + HeldButtons(event.state);
     const TPointF p = window->ToFormUnits(float(event.x), float(event.y));
@@ -109,7 +114,7 @@ void TSdlEventRouter::MouseMotion(const SDL_MouseMotionEvent& event) {
 }
 
 void TSdlEventRouter::MouseWheel(const SDL_MouseWheelEvent& event) {
-    TSdlWindow* window = WindowOf(event.windowID);
+    TSdlWindow* window = InputWindow(event.windowID);
     if (!window) return;
     // Positive is away from the user, as with the platform's wheel. A "natural scrolling"
     // setting arrives already applied (SDL then marks the event flipped); a user interface
@@ -168,10 +173,16 @@ void TSdlEventRouter::TextEditing(const SDL_TextEditingEvent& event) {
 void TSdlEventRouter::WindowEvent(const SDL_WindowEvent& event) {
     TSdlWindow* window = WindowOf(event.windowID);
     if (!window) return;
+    // Behind a modal form a window still repaints and resizes but cannot be closed.
+    const bool acceptsInput = AcceptsUserInput(window->Form());
     switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE: window->Form().Close(); break;
+    case SDL_WINDOWEVENT_CLOSE:
+        if (acceptsInput) window->Form().Close();
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: window->WindowResized(event.data1, event.data2); break;
-    case SDL_WINDOWEVENT_LEAVE: window->Form().MouseLeaveWindow(); break;
+    case SDL_WINDOWEVENT_LEAVE:
+        if (acceptsInput) window->Form().MouseLeaveWindow();
+        break;
     case SDL_WINDOWEVENT_EXPOSED: window->Redraw(); break;
     default: break;
     }

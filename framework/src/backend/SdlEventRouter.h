@@ -1,6 +1,7 @@
 #pragma once
 // Hands SDL's events to the forms: each event goes to the form whose window it names,
-// in that form's units and with the application's key numbers.
+// in that form's units and with the application's key numbers; while a modal form runs,
+// user input reaches only that form.
 
 #include <SDL2/SDL.h>
 
@@ -17,6 +18,8 @@ public:
 
 private:
     TSdlWindow* WindowOf(Uint32 windowId) const;
+    /// The window for user input: none while a modal form other than its own runs.
+    TSdlWindow* InputWindow(Uint32 windowId) const;
     /// Keys and text for a window SDL did not name go where the keyboard or pointer is.
     TSdlWindow* KeyboardWindow(Uint32 windowId) const;
     void MouseButton(const SDL_MouseButtonEvent& event);

@@ -44,8 +44,22 @@ public:
     void Terminate();
     bool Terminated() const { return FTerminated.load(std::memory_order_acquire); }
 
-    /// Frees a component from the loop, after the event being handled.
+    /// Frees a component from the loop, after the event being handled. A nested loop
+    /// (a modal dialog opened by that event's handler) leaves it alone until it is over,
+    /// so the handler that opened the dialog never returns into a freed object.
     void ReleaseLater(TComponent* component);
+
+    /// Marks a nested event loop (a modal dialog) for as long as it lives.
+    class TNestedLoop {
+    public:
+        explicit TNestedLoop(TApplication& app) : FApp(app) { ++FApp.FNesting; }
+        ~TNestedLoop() { --FApp.FNesting; }
+        TNestedLoop(const TNestedLoop&) = delete;
+        TNestedLoop& operator=(const TNestedLoop&) = delete;
+
+    private:
+        TApplication& FApp;
+    };
 
 private:
     friend class TCommonCustomForm;
@@ -57,7 +71,13 @@ private:
     std::unique_ptr<IPlatform> FPlatform;
     TCommonCustomForm* FMainForm = nullptr;
     std::vector<TCommonCustomForm*> FForms;
-    std::vector<TWeakRef<TComponent>> FReleased;
+    struct TReleased {
+        TWeakRef<TComponent> Component;
+        int Nesting; // how many nested loops ran when it was released
+    };
+    std::vector<TReleased> FReleased;
+    /// How many nested loops run now, one inside another.
+    int FNesting = 0;
     std::atomic<bool> FTerminated{false};
 };
 

@@ -37,6 +37,7 @@ private:
     int FInterval = 1000;
     bool FEnabled = true;
     bool FScheduled = false;
+    bool FFiring = false;
     TTimeMs FDeadline = 0;
 };
 

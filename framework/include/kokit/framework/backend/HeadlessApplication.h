@@ -31,7 +31,8 @@ public:
     /// Serves the main thread until condition holds or realTimeoutMs of real time passed.
     bool WaitUntil(const std::function<bool()>& condition, int realTimeoutMs = 5000);
 
-    // Input, in form coordinates.
+    // Input, in form coordinates. While a modal loop runs, input aimed at another form
+    // is dropped, as the window system does.
     void MouseDown(TCommonCustomForm& form, TPointF p, TShiftState shift = {},
                    TMouseButton button = TMouseButton::Left);
     void MouseMove(TCommonCustomForm& form, TPointF p, TShiftState shift = {});

@@ -1,10 +1,12 @@
 #pragma once
 // A backend without a display: forms render into bitmaps, message boxes and the
-// clipboard are recorded, and the file dialog answers from a list the test prepared.
+// clipboard are recorded, and the file dialog answers from a list the test prepared, or
+// is the in-app file chooser, driven by queued user steps.
 
 #include <kokit/framework/Platform.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,13 @@ public:
     void ClearMessages() { FMessages.clear(); }
     /// Answers for the next open-file dialogs; an empty optional stands for Cancel.
     void QueueOpenFileAnswer(std::optional<std::string> answer);
+    /// Shows the in-app file chooser for open-file dialogs instead of answering from
+    /// the queue, as a desktop without a system dialog does.
+    void SetUseInAppFileChooser(bool v) { FUseInAppFileChooser = v; }
+    /// What the user does while a nested loop (a modal dialog) waits: each PumpEvents
+    /// runs the next step, as a real backend delivers the next input event. A modal loop
+    /// that waits when no step is left throws std::logic_error instead of hanging.
+    void QueueUserStep(std::function<void()> step);
     /// Whether some window has text input switched on (an editor has the focus).
     bool TextInputActive() const { return FTextInputActive; }
 
@@ -42,6 +51,9 @@ private:
     std::string FClipboard;
     std::vector<std::string> FMessages;
     std::deque<std::optional<std::string>> FFileAnswers;
+    std::deque<std::function<void()>> FUserSteps;
+    bool FRunningUserStep = false;
+    bool FUseInAppFileChooser = false;
     bool FTextInputActive = false;
 };
 
