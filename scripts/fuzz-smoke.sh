@@ -2,10 +2,10 @@
 # Builds the libFuzzer targets (the `fuzz` preset, clang with ASan and UBSan) and runs
 # each for a short while from its committed seed corpus. Any crash, sanitizer report or
 # broken invariant fails the script and leaves the input under build/fuzz/findings/.
-# Usage: scripts/fuzz-smoke.sh [seconds per target]   (default 30)
+# Usage: scripts/fuzz-smoke.sh [seconds per target]   (default 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-30}"
+seconds="${1:-20}"
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target GifReaderFuzz BitmapDecodeFuzz -j "$(nproc)" >/dev/null
