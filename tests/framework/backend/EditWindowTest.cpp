@@ -5,6 +5,7 @@
 #include <kokit/framework/TextLayout.h>
 
 #include "framework/backend/RealWindowSupport.h"
+#include "framework/backend/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,10 @@ bool OfferOnXClipboard(const std::filesystem::path& file, const std::string& tex
 class EditWindow : public RealWindowFixture {
 protected:
     void SetUp() override {
+        // With text input on, blocks of Mesa's GL driver, which SDL unloads when it quits,
+        // reach the leak checker without a name to suppress them by. This test is about
+        // input, so it draws with SDL's software renderer.
+        FEnvironment.Set("SDL_RENDER_DRIVER", "software");
         ClientSize = {300, 110};
         RealWindowFixture::SetUp();
         if (NoWindow()) return;
@@ -70,6 +75,7 @@ protected:
         if (App) App->Platform().SetClipboardText({});
     }
 
+    TScopedEnvironment FEnvironment;
     TEdit* Edit = nullptr;
 };
 
