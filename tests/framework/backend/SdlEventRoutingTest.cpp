@@ -285,6 +285,19 @@ TEST_F(SdlEventRouting, WindowEventsResizeCloseAndLeaveTheForm) {
     EXPECT_TRUE(App->Terminated()); // it was the main form
 }
 
+TEST_F(SdlEventRouting, QuitRequestClosesTheMainFormTheNormalWay) {
+    // Ctrl+C in a terminal or the session ending reaches SDL as a quit request.
+    bool asked = false;
+    Form->OnCloseQuery = [&](TComponent*, bool&) { asked = true; };
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    App->ProcessMessages();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(Form->Visible());
+    EXPECT_TRUE(App->Terminated());
+}
+
 TEST_F(SdlEventRouting, EventsForUnknownWindowsAreDropped) {
     const Uint32 ours = WindowId;
     WindowId = ours + 100;
