@@ -18,10 +18,12 @@ void TKoButton::SetIsChecked(bool v) {
     if (v == FIsChecked) return;
     FIsChecked = v;
     if (FGroupID != NoGroup && !IsDesigning()) {
-        if (v)
-            SelectInGroup();
-        else
-            FGroupColors.RestoreOwnColors();
+        WithoutHover([&] {
+            if (v)
+                SelectInGroup();
+            else
+                FGroupColors.RestoreOwnColors();
+        });
     }
     if (IsCheckBoxMode() && !IsDesigning()) SwapCheckBoxPicture();
     Repaint();
@@ -42,10 +44,10 @@ std::vector<TKoButton*> TKoButton::GroupMembers() {
 void TKoButton::SelectInGroup() {
     const std::vector<TKoButton*> members = GroupMembers();
     for (TKoButton* member : members)
-        member->FGroupColors.SaveOwnColors();
+        member->WithoutHover([member] { member->FGroupColors.SaveOwnColors(); });
     for (TKoButton* member : members) {
         if (member == this) continue;
-        member->FGroupColors.RestoreOwnColors();
+        member->WithoutHover([member] { member->FGroupColors.RestoreOwnColors(); });
         member->SetIsChecked(false);
     }
     FGroupColors.ShowSelectedColors();
@@ -53,7 +55,7 @@ void TKoButton::SelectInGroup() {
 
 void TKoButton::GroupColorChanged(TGroupColorPart Part) {
     const bool showing = FIsChecked && FGroupID != NoGroup && !IsDesigning() && !IsLoading();
-    FGroupColors.GroupColorChanged(Part, showing);
+    WithoutHover([&] { FGroupColors.GroupColorChanged(Part, showing); });
 }
 
 void TKoButton::SetGroupSelectedColor(fw::TAlphaColor v) {

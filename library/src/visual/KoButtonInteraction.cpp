@@ -5,8 +5,6 @@
 
 #include "KoButtonLockOut.h"
 
-#include <kokit/framework/Canvas.h>
-
 #include <utility>
 
 namespace kokit {
@@ -49,23 +47,25 @@ void TKoButton::DoMouseLeave() {
 // run time, or recoloured since it was loaded, gets back what it showed before.
 void TKoButton::ShowHover() {
     if (FHover.Active) return;
+    FHover = {};
     FHover.Active = true;
     if (FMouseEnterTextColor != 0) {
+        FHover.TextColor = FMouseEnterTextColor;
         FHover.Text1Color = KoText1().TextSettings().FontColor();
         FHover.Text2Color = KoText2().TextSettings().FontColor();
-        KoText1().TextSettings().SetFontColor(FMouseEnterTextColor);
-        KoText2().TextSettings().SetFontColor(FMouseEnterTextColor);
+        KoText1().TextSettings().SetFontColor(FHover.TextColor);
+        KoText2().TextSettings().SetFontColor(FHover.TextColor);
     }
     if (FMouseEnterBorderColor != 0) {
+        FHover.BorderColor = FMouseEnterBorderColor;
         FHover.StrokeColor = FStroke.Color();
-        FStroke.SetColor(FMouseEnterBorderColor);
+        FStroke.SetColor(FHover.BorderColor);
     }
     for (std::size_t i = 0; i < FBitmaps.size(); ++i) {
         TKoBitmap& picture = FBitmaps[i];
-        const bool recolours =
-            picture.NewBitmapColor() != 0 && picture.NewBitmapColorMouseEnter() != 0;
-        FHover.PictureColors[i] = recolours ? picture.NewBitmapColor() : 0;
-        if (recolours) picture.SetNewBitmapColor(picture.NewBitmapColorMouseEnter());
+        if (picture.NewBitmapColor() == 0 || picture.NewBitmapColorMouseEnter() == 0) continue;
+        FHover.PictureColors[i] = picture.NewBitmapColor();
+        picture.SetNewBitmapColor(picture.NewBitmapColorMouseEnter());
     }
 }
 
@@ -76,13 +76,11 @@ void TKoButton::EndHover() {
     FHover.Active = false;
     const auto giveBack = [](fw::TTextSettings& settings, fw::TAlphaColor hover,
                              fw::TAlphaColor own) {
-        if (settings.FontColor() == hover) settings.SetFontColor(own);
+        if (hover != 0 && settings.FontColor() == hover) settings.SetFontColor(own);
     };
-    if (FMouseEnterTextColor != 0) {
-        giveBack(KoText1().TextSettings(), FMouseEnterTextColor, FHover.Text1Color);
-        giveBack(KoText2().TextSettings(), FMouseEnterTextColor, FHover.Text2Color);
-    }
-    if (FMouseEnterBorderColor != 0 && FStroke.Color() == FMouseEnterBorderColor)
+    giveBack(KoText1().TextSettings(), FHover.TextColor, FHover.Text1Color);
+    giveBack(KoText2().TextSettings(), FHover.TextColor, FHover.Text2Color);
+    if (FHover.BorderColor != 0 && FStroke.Color() == FHover.BorderColor)
         FStroke.SetColor(FHover.StrokeColor);
     for (std::size_t i = 0; i < FBitmaps.size(); ++i)
         if (FHover.PictureColors[i] != 0) FBitmaps[i].SetNewBitmapColor(FHover.PictureColors[i]);

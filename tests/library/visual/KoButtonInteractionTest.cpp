@@ -234,6 +234,27 @@ TEST_F(KoButtonInteractionTest, GroupColourChangesShowAtOnceAndTheOwnColourComes
     EXPECT_EQ(b.Fill().Color(), Green);
 }
 
+TEST_F(KoButtonInteractionTest, GroupColoursTakenWhileHoveredSurviveTheLeave) {
+    TKoButton& tab = *Add();
+    tab.SetGroupID(2);
+    tab.SetMouseEnterTextColor(Red);
+    tab.SetMouseEnterBorderColor(Green);
+    Tap(tab); // hovers, then checks
+    Headless.MouseMove(*Form, {390, 290});
+    EXPECT_EQ(tab.KoText1().TextSettings().FontColor(), TKoButton::DefaultGroupSelectedFontColor);
+    EXPECT_EQ(tab.Stroke().Color(), TKoButton::DefaultGroupSelectedColor);
+    EXPECT_EQ(tab.KoText2().TextSettings().FontColor(), 0xFF000000u) << "not a group colour";
+
+    TKoButton& other = *Add({150, 20, 250, 80});
+    other.SetGroupID(2);
+    Headless.MouseMove(*Form, At(tab, {10, 10}));
+    other.SetIsChecked(true); // by the program, while the pointer is over the first tab
+    EXPECT_EQ(tab.KoText1().TextSettings().FontColor(), Red) << "hovered";
+    Headless.MouseMove(*Form, {390, 290});
+    EXPECT_EQ(tab.KoText1().TextSettings().FontColor(), 0xFF000000u) << "its own colour";
+    EXPECT_EQ(tab.Stroke().Color(), TKoButton::DefaultStrokeColor);
+}
+
 // --- progress bar and slider ------------------------------------------------------------
 
 class KoButtonProgressTest : public KoButtonInteractionTest {

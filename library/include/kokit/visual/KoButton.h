@@ -248,7 +248,8 @@ private:
     /// What hovering changed, to give back when the pointer leaves.
     struct THoverState {
         bool Active = false;
-        fw::TAlphaColor Text1Color = 0, Text2Color = 0, StrokeColor = 0;
+        fw::TAlphaColor TextColor = 0, BorderColor = 0; // shown while hovering; 0 = none
+        fw::TAlphaColor Text1Color = 0, Text2Color = 0, StrokeColor = 0; // the own ones
         std::array<fw::TAlphaColor, SlotCount> PictureColors{}; // 0 = not changed
     };
     /// What pressing changed, to give back at the release (or when the pointer leaves).
@@ -261,6 +262,15 @@ private:
     // Pointer, keys and the lock-out (KoButtonInteraction.cpp).
     void ShowHover();
     void EndHover();
+    /// Runs a change of the button's own colours with the hover look taken off, and
+    /// puts the hover look back on top afterwards, so that neither mistakes the other's
+    /// colours for the button's own.
+    template <typename F> void WithoutHover(F&& change) {
+        const bool hovered = FHover.Active;
+        EndHover();
+        change();
+        if (hovered) ShowHover();
+    }
     void ShowPress();
     void EndPress();
     /// Steps of a release that counts as a tap; false when the release must stay quiet.

@@ -32,8 +32,6 @@ public:
     /// A group colour was changed on a member that shows it (checked) or not.
     void GroupColorChanged(TGroupColorPart Part, bool Showing);
 
-    fw::TAlphaColor Saved(TGroupColorPart Part) const { return FSaved[Index(Part)]; }
-
 private:
     static constexpr std::size_t PartCount = 3;
     static constexpr TGroupColorPart Parts[PartCount] = {
