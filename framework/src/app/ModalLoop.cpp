@@ -1,6 +1,7 @@
 #include <kokit/framework/Application.h>
 #include <kokit/framework/ModalLoop.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct TOutcome {
 TModalResult ExecuteModal(TCommonCustomForm& form) {
     TApplication* app = Application();
     if (!app) throw EComponentError("A modal form needs an application to serve its events");
+    const auto& stack = ModalStack();
+    if (std::any_of(stack.begin(), stack.end(),
+                    [&form](const auto& f) { return f.Get() == &form; }))
+        throw EComponentError("The form \"" + form.Name() + "\" is already shown modally");
     auto outcome = std::make_shared<TOutcome>();
     TWeakRef<TCommonCustomForm> alive(&form);
     TModalScope scope(form);

@@ -295,12 +295,13 @@ void TListView::ClickItem(int index, TPointF local) {
     SetSelected(item);
     if (!rowStillThere()) return;
     if (OnItemClick) OnItemClick(this, *item);
-    if (!rowStillThere()) return;
+    if (!rowStillThere() || !OnItemClickEx) return;
+    // The element is reported from the row's own set, which the handler may change.
     const TRectF row = GetItemRect(index);
     const TPointF inRow = local - row.TopLeft();
     const TRectF content = FItemSpaces.Apply(TRectF::FromSize(row.Width(), row.Height()));
     TListItemObject* hit = item->Objects().ObjectAtPoint(content.Size(), inRow - content.TopLeft());
-    if (OnItemClickEx) OnItemClickEx(this, index, inRow, hit);
+    OnItemClickEx(this, index, inRow, hit);
 }
 
 void TListView::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {

@@ -11,15 +11,13 @@
 #include <kokit/framework/Timer.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
 
+#include "framework/app/TempTree.h"
 #include "framework/backend/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -28,34 +26,6 @@
 
 namespace kokit::fw {
 namespace {
-
-namespace fs = std::filesystem;
-
-/// A fresh folder tree under the system's temporary folder, removed afterwards.
-class TTempTree {
-public:
-    TTempTree() {
-        std::string pattern = (fs::temp_directory_path() / "kokit-chooser-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        FRoot = pattern;
-    }
-    ~TTempTree() {
-        std::error_code ignored;
-        fs::remove_all(FRoot, ignored);
-    }
-    TTempTree(const TTempTree&) = delete;
-    TTempTree& operator=(const TTempTree&) = delete;
-
-    const fs::path& Root() const { return FRoot; }
-    void File(const fs::path& relative, std::size_t bytes = 10) {
-        fs::create_directories((FRoot / relative).parent_path());
-        std::ofstream(FRoot / relative, std::ios::binary) << std::string(bytes, 'x');
-    }
-    void Folder(const fs::path& relative) { fs::create_directories(FRoot / relative); }
-
-private:
-    fs::path FRoot;
-};
 
 class FileChooserTest : public ::testing::Test {
 protected:
@@ -195,6 +165,7 @@ TEST_F(FileChooserTest, TheFormBehindGetsNoInputWhileTheChooserIsOpen) {
     User([&] {
         App.Click(*Main, {50, 30});
         App.PressKey(*Main, vkKeys::Escape);
+        EXPECT_THROW(ExecuteModal(Chooser()), EComponentError) << "one modal loop per form";
         Tap(Chooser().CancelButton());
     });
     EXPECT_EQ(Open(), std::nullopt);

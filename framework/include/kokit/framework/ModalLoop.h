@@ -11,7 +11,8 @@ namespace kokit::fw {
 
 /// Shows form and serves events until it closes, is freed or the application
 /// terminates. Returns its modal result; mrCancel when it did not close with one. Throws
-/// EComponentError when there is no application to serve events.
+/// EComponentError when there is no application to serve events or when the form's own
+/// modal loop runs already.
 TModalResult ExecuteModal(TCommonCustomForm& form);
 
 /// The form of the innermost modal loop running now, or nullptr.
