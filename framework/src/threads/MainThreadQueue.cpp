@@ -14,15 +14,15 @@ TMainThreadQueue& TMainThreadQueue::Instance() {
 }
 
 bool TMainThreadQueue::Post(std::shared_ptr<TRequest> request) {
-    std::function<void()> wake;
     {
         std::lock_guard lock(FMutex);
         if (!FOpen) return false;
         FPending.push_back(std::move(request));
-        wake = FWake;
+        // Woken under the lock, so that once SetWake replaced the handler no call to the
+        // old one (and to the event loop it wakes) is still under way.
+        if (FWake) FWake();
     }
     FArrived.notify_all();
-    if (wake) wake();
     return true;
 }
 
