@@ -213,6 +213,7 @@ void TListView::SetSelected(TListViewItem* item) {
 // ---- scrolling ------------------------------------------------------------------------
 
 void TListView::SetScrollViewPos(float v) {
+    UpdateScrollRange(); // rows added inside an update count already
     FScroll.SetViewportPosition({0, v});
 }
 
@@ -307,7 +308,6 @@ void TListView::ClickItem(int index, TPointF local) {
 void TListView::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
     TControl::MouseWheel(Shift, WheelDelta, Handled);
     if (Handled) return;
-    UpdateScrollRange();
     const float before = ScrollViewPos();
     SetScrollViewPos(before - float(WheelDelta) / TCustomScrollBox::WheelDeltaPerNotch *
                                   TCustomScrollBox::WheelStep);

@@ -255,6 +255,14 @@ TEST_F(ListViewTest, ScrollToMovesTheLeastThatShowsTheRow) {
     List->SetScrollViewPos(0);
     App.Wheel(*Form, {100, 100}, -TCustomScrollBox::WheelDeltaPerNotch);
     EXPECT_EQ(List->ScrollViewPos(), TCustomScrollBox::WheelStep);
+
+    List->Items().Clear();
+    EXPECT_EQ(List->ScrollViewPos(), 0);
+    List->BeginUpdate();
+    Fill(20);
+    List->SetScrollViewPos(300);
+    EXPECT_EQ(List->ScrollViewPos(), 300) << "rows added inside an update count already";
+    List->EndUpdate();
 }
 
 TEST_F(ListViewTest, TextColourAndAlignmentComeFromTheTextElement) {
