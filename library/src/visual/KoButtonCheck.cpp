@@ -5,10 +5,6 @@
 
 namespace kokit {
 
-namespace {
-constexpr int NoGroup = -1;
-}
-
 bool TKoButton::IsCheckBoxMode() const {
     return FButtonMode == TButtonMode::bmCheckBox ||
            FButtonMode == TButtonMode::bmCheckBox_TopToBottom;

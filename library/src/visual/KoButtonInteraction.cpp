@@ -135,8 +135,7 @@ void TKoButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X,
     fw::TWeakRef<TKoButton> self(this);
     fw::TMouseEvent quiet = tap ? nullptr : std::exchange(OnMouseUp, nullptr);
     fw::TControl::MouseUp(Button, Shift, X, Y);
-    TKoButton* alive = self.Get(); // a handler may have freed the button
-    if (!alive) return;
+    if (!self) return; // a handler freed the button
     if (!tap) OnMouseUp = std::move(quiet);
     // The form clicks only enabled controls, so the tap that just locked the button out
     // raises its click here: otherwise a button with OnClick and a delay never clicks.
@@ -145,7 +144,7 @@ void TKoButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X,
 
 bool TKoButton::HandleTap(fw::TPointF release) {
     if (release.Distance({FX, FY}) > TapTolerance) return false;
-    const bool inGroup = FGroupID != -1;
+    const bool inGroup = FGroupID != NoGroup;
     if (IsCheckBoxMode() && !inGroup) SetIsChecked(!FIsChecked);
     if (OnMouseUp && !inGroup) TapProgressBar(release);
     if (inGroup) SetIsChecked(true); // a group's checked member stays checked

@@ -58,6 +58,7 @@ public:
     static constexpr float DefaultSize = 50;
     static constexpr float TipFontSize = 10.1f;
     static constexpr fw::TAlphaColor TipFontColor = 0xFFFFFFFF;
+    static constexpr int NoGroup = -1;
     /// The farthest (in local units) a release may lie from its press and still be a tap.
     static constexpr float TapTolerance = 5;
     /// The lock-out waits in steps of this many milliseconds, plus LockOutExtraSteps.
@@ -336,7 +337,7 @@ private:
 
     float FPressDistance = 0, FPressOpacity = 0;
     bool FCancel = false, FDefault = false;
-    int FGroupID = -1;
+    int FGroupID = NoGroup;
     fw::TAlphaColor FGroupSelectedColor = DefaultGroupSelectedColor;
     fw::TAlphaColor FGroupSelectedFontColor = DefaultGroupSelectedFontColor;
     fw::TAlphaColor FGroupSelectedBorderColor = DefaultGroupSelectedColor;
