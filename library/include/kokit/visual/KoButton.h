@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class TImageList;
 
 namespace kokit {
 
+class TGifPlayer;
 class TKoButtonLockOut;
 
 /// Arrangement and behaviour family of a TKoButton.
@@ -214,6 +216,19 @@ public:
     const fw::TBitmap* Bitmap5() { return Bitmap(5); }
     void SetBitmap5(const fw::TBitmap& v) { SetBitmap(5, v); }
 
+    /// An animated GIF for picture slot 1. Takes effect only while the button is being
+    /// loaded or designed (a designer keeps the animation in the form as Base64 text);
+    /// at run time a write changes nothing.
+    const std::string& GifFile() const { return FGifFile; }
+    void SetGifFile(const std::string& v);
+    /// The animation as Base64 text: a non-empty write shows its first frame in slot 1
+    /// at once and plays it; an empty write keeps the current animation.
+    const std::string& GifFileBase64Str() const { return FGifFileBase64Str; }
+    void SetGifFileBase64Str(const std::string& v);
+    /// The button's player. With an animation it comes back reloaded and stopped, so the
+    /// caller decides when it plays; without one it is the existing player, if any.
+    TGifPlayer* GifPlayer();
+
     /// The display scale of the button's window (1 without one), read now and kept.
     float GetScreenScale();
     /// Draws a slot's picture into a rectangle: stretched, or through a rounded clip
@@ -296,6 +311,11 @@ private:
     /// track before the point); nothing off the track or outside the progress modes.
     std::optional<double> ProgressAt(fw::TPointF point, bool edgesIncluded);
 
+    // Animated picture (KoButtonGif.cpp).
+    TGifPlayer& EnsureGifPlayer();
+    /// Loads the player from the animation stream into slot 1's picture, stopped.
+    void ReloadGifPlayer();
+
     template <typename T> void SetReference(T*& field, T* value);
     bool IsReferenced(const fw::TComponent* AComponent) const;
     /// A disabled button shows DisabledColor; once enabled again that overlay goes.
@@ -355,6 +375,9 @@ private:
     TKoButtonGroupColors FGroupColors{*this};
     std::unique_ptr<fw::TBitmap> FCheckBoxBitmap; // slot 1's unchecked picture
     std::unique_ptr<TKoButtonLockOut> FLockOut;
+    std::string FGifFile, FGifFileBase64Str;
+    std::unique_ptr<std::stringstream> FGifStream; // the decoded animation
+    TGifPlayer* FGifPlayer = nullptr;              // owned as a component
 };
 
 } // namespace kokit
