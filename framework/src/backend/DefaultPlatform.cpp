@@ -38,10 +38,13 @@ std::unique_ptr<IPlatform> CreateDefaultPlatform() {
     for (int attempt = 1; attempt <= kConnectAttempts; ++attempt) {
         try {
             auto platform = std::make_unique<TSdlPlatform>();
-            if (!IsRealVideoDriver(platform->VideoDriver())) return nullptr;
-            // Without zenity the user still gets a file dialog: our own.
-            platform->SetOpenFileFallback(RunFileChooser);
-            return platform;
+            // SDL falls back to a stand-in when the named display dropped the connection:
+            // that too only means "not reachable this time".
+            if (IsRealVideoDriver(platform->VideoDriver())) {
+                // Without zenity the user still gets a file dialog: our own.
+                platform->SetOpenFileFallback(RunFileChooser);
+                return platform;
+            }
         } catch (const ESdlError&) {
             // Not reachable this time; after the last try the caller takes another way.
         }
