@@ -32,24 +32,11 @@ TDemoScreen::TDemoScreen(TComponent* AOwner, int number) : TForm(AOwner), FNumbe
     SetClientSize({kScreenWidth, info.ClientHeight});
     SetPosition(TFormPosition::MainFormCenter);
 
-    Rectangle_form = new TRectangle(this);
-    Rectangle_form->SetName("Rectangle_form");
-    Rectangle_form->SetParent(this);
-    Rectangle_form->SetAlign(TAlignLayout::Client);
-    Rectangle_form->Fill().SetColor(kScreenFill);
-    Rectangle_form->Stroke().SetKind(TBrushKind::None);
-
-    VertScrollBox_Form = new TVertScrollBox(this);
-    VertScrollBox_Form->SetName("VertScrollBox_Form");
-    VertScrollBox_Form->SetParent(Rectangle_form);
-    VertScrollBox_Form->SetAlign(TAlignLayout::Client);
-    VertScrollBox_Form->SetShowScrollBars(false);
-
-    Layout_Form = new TLayout(this);
-    Layout_Form->SetName("Layout_Form");
-    Layout_Form->SetParent(VertScrollBox_Form);
-    Layout_Form->SetHeight(info.ClientHeight - kTitleBarHeight);
-    Layout_Form->SetAlign(TAlignLayout::Top);
+    Rectangle_form = BuildScreenBackground(*this);
+    const TEntryColumn column =
+        BuildEntryColumn(*this, Rectangle_form, info.ClientHeight - kTitleBarHeight);
+    VertScrollBox_Form = column.VertScrollBox_Form;
+    Layout_Form = column.Layout_Form;
 
     // Created last so that it lies on top and its shadow falls on the list.
     TitleBar = BuildTitleBar(this, Rectangle_form, info.Title);

@@ -7,6 +7,32 @@ namespace pkokit {
 using namespace kokit;
 using namespace kokit::fw;
 
+TRectangle* BuildScreenBackground(TCommonCustomForm& form) {
+    auto* background = new TRectangle(&form);
+    background->SetName("Rectangle_form");
+    background->SetParent(&form);
+    background->SetAlign(TAlignLayout::Client);
+    background->Fill().SetColor(kScreenFill);
+    background->Stroke().SetKind(TBrushKind::None);
+    return background;
+}
+
+TEntryColumn BuildEntryColumn(TCommonCustomForm& form, TFmxObject* parent, float listHeight) {
+    TEntryColumn column;
+    column.VertScrollBox_Form = new TVertScrollBox(&form);
+    column.VertScrollBox_Form->SetName("VertScrollBox_Form");
+    column.VertScrollBox_Form->SetParent(parent);
+    column.VertScrollBox_Form->SetAlign(TAlignLayout::Client);
+    column.VertScrollBox_Form->SetShowScrollBars(false);
+
+    column.Layout_Form = new TLayout(&form);
+    column.Layout_Form->SetName("Layout_Form");
+    column.Layout_Form->SetParent(column.VertScrollBox_Form);
+    column.Layout_Form->SetHeight(listHeight);
+    column.Layout_Form->SetAlign(TAlignLayout::Top);
+    return column;
+}
+
 void SetSlotText(TKoTextP& slot, const std::string& text, float fontSize, TAlphaColor color,
                  TTextAlign horzAlign, bool wordWrap) {
     slot.SetText(text);

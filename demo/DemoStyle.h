@@ -2,6 +2,9 @@
 // Small builders the demo's screens share: a configured text slot, the look of a list
 // row, colours.
 
+#include <kokit/framework/Layout.h>
+#include <kokit/framework/Rectangle.h>
+#include <kokit/framework/ScrollBox.h>
 #include <kokit/visual/KoButton.h>
 
 #include <functional>
@@ -14,6 +17,18 @@ inline constexpr kokit::fw::TAlphaColor kTitleBarBlue = 0xFF18B4ED;
 inline constexpr kokit::fw::TAlphaColor kEntryTextColor = 0xFF272727;
 inline constexpr kokit::fw::TAlphaColor kEntryLineColor = 0xFFA3110B;
 inline constexpr kokit::fw::TAlphaColor kNone = 0x00000000;
+
+/// "Rectangle_form": the screen's background, filling the form; everything else lies on it.
+kokit::fw::TRectangle* BuildScreenBackground(kokit::fw::TCommonCustomForm& form);
+
+/// "VertScrollBox_Form" filling what the bars leave of parent, holding "Layout_Form", the
+/// column of the screen's entries (listHeight high).
+struct TEntryColumn {
+    kokit::fw::TVertScrollBox* VertScrollBox_Form = nullptr;
+    kokit::fw::TLayout* Layout_Form = nullptr;
+};
+TEntryColumn BuildEntryColumn(kokit::fw::TCommonCustomForm& form, kokit::fw::TFmxObject* parent,
+                              float listHeight);
 
 /// Sets a text slot's text and font in one call.
 void SetSlotText(kokit::TKoTextP& slot, const std::string& text, float fontSize,

@@ -145,12 +145,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetClientSize({kWidth, kHeight});
     SetPosition(TFormPosition::ScreenCenter);
 
-    Rectangle_form = new TRectangle(this);
-    Rectangle_form->SetName("Rectangle_form");
-    Rectangle_form->SetParent(this);
-    Rectangle_form->SetAlign(TAlignLayout::Client);
-    Rectangle_form->Fill().SetColor(kScreenFill);
-    Rectangle_form->Stroke().SetKind(TBrushKind::None);
+    Rectangle_form = BuildScreenBackground(*this);
 
     BuildBottomBar();
     BuildEntryList();
@@ -213,17 +208,9 @@ void TForm1::BuildBottomBar() {
 }
 
 void TForm1::BuildEntryList() {
-    VertScrollBox_Form = new TVertScrollBox(this);
-    VertScrollBox_Form->SetName("VertScrollBox_Form");
-    VertScrollBox_Form->SetParent(Rectangle_form);
-    VertScrollBox_Form->SetAlign(TAlignLayout::Client);
-    VertScrollBox_Form->SetShowScrollBars(false);
-
-    Layout_Form = new TLayout(this);
-    Layout_Form->SetName("Layout_Form");
-    Layout_Form->SetParent(VertScrollBox_Form);
-    Layout_Form->SetHeight(kListHeight);
-    Layout_Form->SetAlign(TAlignLayout::Top);
+    const TEntryColumn column = BuildEntryColumn(*this, Rectangle_form, kListHeight);
+    VertScrollBox_Form = column.VertScrollBox_Form;
+    Layout_Form = column.Layout_Form;
 
     for (const TEntryDef& row : kEntries) {
         const TButtonMode mode = row.Kind == TRowKind::Heading ? TButtonMode::bmCaptionAndMore

@@ -216,13 +216,7 @@ void TCommonCustomForm::Loaded() {
 
 void TCommonCustomForm::DoAddObject(TFmxObject* AObject) {
     TFmxObject::DoAddObject(AObject);
-    if (auto* c = dynamic_cast<TControl*>(AObject)) {
-        if (c->Align() != TAlignLayout::None)
-            Realign();
-        else
-            c->RecordAnchorDistances();
-        c->Repaint();
-    }
+    if (TAlignEngine::ChildAdded(AObject)) Realign();
 }
 
 void TCommonCustomForm::DoRemoveObject(TFmxObject* AObject) {

@@ -97,6 +97,14 @@ void TAlignEngine::Arrange(const std::vector<TFmxObject*>& children, const TRect
     for (TControl* c : controls) ArrangeInside(c, r, whole);
 }
 
+bool TAlignEngine::ChildAdded(TFmxObject* child) {
+    auto* c = dynamic_cast<TControl*>(child);
+    if (!c) return false;
+    if (c->Align() == A::None) c->RecordAnchorDistances();
+    c->Repaint();
+    return c->Align() != A::None;
+}
+
 void TAlignEngine::ApplyAnchors(const std::vector<TFmxObject*>& children, TSizeF oldSize,
                                 TSizeF newSize) {
     if (oldSize == newSize) return;

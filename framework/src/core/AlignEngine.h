@@ -12,6 +12,9 @@ public:
     /// content: the area inside the container's padding; whole: its full local rect.
     static void Arrange(const std::vector<TFmxObject*>& children, const TRectF& content,
                         const TRectF& whole);
+    /// A control just joined a container (others are ignored): an unaligned one keeps its
+    /// anchor distances from now on. True when the container must lay out again.
+    static bool ChildAdded(TFmxObject* child);
     /// Moves the unaligned children after the container changed size, by their anchors.
     static void ApplyAnchors(const std::vector<TFmxObject*>& children, TSizeF oldSize,
                              TSizeF newSize);

@@ -191,15 +191,8 @@ void TControl::ParentResized(TSizeF, TSizeF newParent) {
 
 void TControl::DoAddObject(TFmxObject* AObject) {
     TFmxObject::DoAddObject(AObject);
-    if (auto* c = dynamic_cast<TControl*>(AObject)) {
-        if (c->Align() != TAlignLayout::None)
-            Realign();
-        else
-            c->RecordAnchorDistances();
-        c->Repaint();
-    } else if (dynamic_cast<TEffect*>(AObject)) {
-        Repaint();
-    }
+    if (TAlignEngine::ChildAdded(AObject)) Realign();
+    if (dynamic_cast<TEffect*>(AObject)) Repaint();
 }
 
 void TControl::DoRemoveObject(TFmxObject* AObject) {
