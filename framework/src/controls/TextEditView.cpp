@@ -17,19 +17,6 @@ constexpr const char* MaskBullet = "\u2022";
 constexpr const char* MaskFontFamily = "DejaVu Sans";
 constexpr float UnderlineThickness = 1;
 
-/// The share of the free space an alignment puts before the text.
-float AlignFactor(TTextAlign align) {
-    switch (align) {
-    case TTextAlign::Leading:
-        return 0;
-    case TTextAlign::Center:
-        return 0.5f;
-    case TTextAlign::Trailing:
-        return 1;
-    }
-    return 0;
-}
-
 std::string Repeated(const char* piece, int times) {
     std::string out;
     for (int i = 0; i < times; ++i)

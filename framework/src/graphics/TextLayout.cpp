@@ -22,18 +22,6 @@ using detail::LogicalExtents;
 using detail::SetLayoutText;
 using detail::ToPango;
 
-/// Where inside the free space an alignment puts the text: 0, half or all of it.
-float AlignFactor(TTextAlign align) {
-    switch (align) {
-    case TTextAlign::Leading:
-        return 0;
-    case TTextAlign::Center:
-        return 0.5f;
-    case TTextAlign::Trailing:
-        return 1;
-    }
-    return 0;
-}
 
 PangoAlignment PangoAlign(TTextAlign align) {
     switch (align) {

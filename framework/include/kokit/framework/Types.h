@@ -181,6 +181,16 @@ inline constexpr TAnchors AllAnchors{TAnchorKind::Left, TAnchorKind::Top, TAncho
                                      TAnchorKind::Bottom};
 
 enum class TTextAlign { Center, Leading, Trailing };
+
+/// The share of the free space an alignment puts before what it aligns: 0, half or all.
+constexpr float AlignFactor(TTextAlign align) {
+    switch (align) {
+    case TTextAlign::Leading: return 0;
+    case TTextAlign::Center: return 0.5f;
+    case TTextAlign::Trailing: return 1;
+    }
+    return 0;
+}
 enum class TTextTrimming { None, Character, Word };
 
 enum class TFontStyle { Bold, Italic, Underline, StrikeOut };
