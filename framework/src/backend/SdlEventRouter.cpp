@@ -14,7 +14,6 @@ namespace kokit::fw {
 
 namespace {
 /// Wheel units per notch, as the platform's wheel deltas are counted.
-constexpr int kWheelDeltaPerNotch = 120;
 /// SDL reports a double click as the second click of a run.
 constexpr Uint8 kDoubleClick = 2;
 
@@ -119,7 +118,7 @@ void TSdlEventRouter::MouseWheel(const SDL_MouseWheelEvent& event) {
     // Positive is away from the user, as with the platform's wheel. A "natural scrolling"
     // setting arrives already applied (SDL then marks the event flipped); a user interface
     // keeps it, as the user chose it.
-    const int delta = int(std::lround(event.preciseY * kWheelDeltaPerNotch));
+    const int delta = int(std::lround(event.preciseY * WheelDeltaPerNotch));
     if (delta == 0) return;
     const TPointF p = window->ToFormUnits(float(event.mouseX), float(event.mouseY));
     window->Form().MouseWheel(PointerShiftState(event.which), delta, p.X, p.Y);

@@ -17,7 +17,6 @@ constexpr float RowInset = 4;
 constexpr float TextIndent = 12;
 /// A press that moves further than this scrolls instead of picking.
 constexpr float DragSlop = 6;
-constexpr int WheelNotch = 120;
 constexpr float ScrollBarWidth = 3;
 constexpr float CheckSize = 12;
 constexpr TAlphaColor ScrollBarColor = 0x44000000;
@@ -135,7 +134,7 @@ void TComboListPopup::MouseUp(TMouseButton Button, TShiftState Shift, float X, f
 void TComboListPopup::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
     TControl::MouseWheel(Shift, WheelDelta, Handled);
     if (Handled) return;
-    ScrollTo(FScroll - float(WheelDelta) / WheelNotch * FBox.ItemHeight());
+    ScrollTo(FScroll - float(WheelDelta) / WheelDeltaPerNotch * FBox.ItemHeight());
     Handled = true;
 }
 

@@ -309,7 +309,7 @@ void TListView::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
     TControl::MouseWheel(Shift, WheelDelta, Handled);
     if (Handled) return;
     const float before = ScrollViewPos();
-    SetScrollViewPos(before - float(WheelDelta) / TCustomScrollBox::WheelDeltaPerNotch *
+    SetScrollViewPos(before - float(WheelDelta) / WheelDeltaPerNotch *
                                   TCustomScrollBox::WheelStep);
     Handled = ScrollViewPos() != before; // at an edge, an outer box may scroll instead
 }

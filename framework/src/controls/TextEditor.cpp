@@ -14,7 +14,6 @@ namespace kokit::fw {
 namespace {
 
 constexpr int KeyPageUp = 33, KeyPageDown = 34, KeyInsert = 45;
-constexpr int WheelNotch = 120;
 constexpr int LinesPerWheelNotch = 3;
 constexpr char32_t FirstPrintable = 0x20;
 
@@ -257,7 +256,7 @@ void TCustomTextEditor::MouseWheel(TShiftState Shift, int WheelDelta, bool& Hand
     if (!alive || Handled) return;
     TTextEditView& view = View();
     const float lineHeight = view.CaretRect(0).Height();
-    const float dy = -float(WheelDelta) / WheelNotch * LinesPerWheelNotch * lineHeight;
+    const float dy = -float(WheelDelta) / WheelDeltaPerNotch * LinesPerWheelNotch * lineHeight;
     if (view.SetScroll({view.Scroll().X, view.Scroll().Y + dy})) {
         Handled = true;
         UpdateTextInput();

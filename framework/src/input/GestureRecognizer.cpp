@@ -14,7 +14,6 @@ constexpr TInteractiveGestureFlags EndFlags{TInteractiveGestureFlag::gfEnd};
 constexpr TInteractiveGestureFlags StepFlags{};
 constexpr TInteractiveGestureFlags TapFlags{TInteractiveGestureFlag::gfBegin,
                                             TInteractiveGestureFlag::gfEnd};
-constexpr int WheelNotch = 120;
 
 TPointF Midpoint(TPointF a, TPointF b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
 } // namespace
@@ -64,7 +63,7 @@ bool TGestureRecognizer::MouseUp(TMouseButton button, TShiftState shift, TPointF
 
 bool TGestureRecognizer::MouseWheel(TShiftState shift, int wheelDelta, TPointF p) {
     if (!shift.Contains(TShiftStateItem::Ctrl) || wheelDelta == 0) return false;
-    return Pinch(p, float(wheelDelta) / WheelNotch * WheelPinchStep);
+    return Pinch(p, float(wheelDelta) / WheelDeltaPerNotch * WheelPinchStep);
 }
 
 bool TGestureRecognizer::Pinch(TPointF center, float distanceChange) {

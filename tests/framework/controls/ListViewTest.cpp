@@ -253,7 +253,7 @@ TEST_F(ListViewTest, ScrollToMovesTheLeastThatShowsTheRow) {
         EXPECT_FLOAT_EQ(List->ScrollViewPos(), c.Expected) << "row " << c.Row;
     }
     List->SetScrollViewPos(0);
-    App.Wheel(*Form, {100, 100}, -TCustomScrollBox::WheelDeltaPerNotch);
+    App.Wheel(*Form, {100, 100}, -WheelDeltaPerNotch);
     EXPECT_EQ(List->ScrollViewPos(), TCustomScrollBox::WheelStep);
 
     List->Items().Clear();

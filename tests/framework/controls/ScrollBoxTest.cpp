@@ -68,14 +68,14 @@ TEST_F(ScrollBoxTest, WheelScrollsByStepsUntilTheEnd) {
     Box->OnViewportPositionChange = [&](TComponent*, TPointF, TPointF now, bool) {
         changes.push_back(now);
     };
-    App.Wheel(*Form, {100, 100}, -TCustomScrollBox::WheelDeltaPerNotch);
+    App.Wheel(*Form, {100, 100}, -WheelDeltaPerNotch);
     EXPECT_EQ(Box->ViewportPosition().Y, TCustomScrollBox::WheelStep);
-    App.Wheel(*Form, {100, 100}, -20 * TCustomScrollBox::WheelDeltaPerNotch);
+    App.Wheel(*Form, {100, 100}, -20 * WheelDeltaPerNotch);
     EXPECT_EQ(Box->ViewportPosition().Y, 300);
-    App.Wheel(*Form, {100, 100}, 2 * TCustomScrollBox::WheelDeltaPerNotch);
+    App.Wheel(*Form, {100, 100}, 2 * WheelDeltaPerNotch);
     EXPECT_EQ(Box->ViewportPosition().Y, 300 - 2 * TCustomScrollBox::WheelStep);
     EXPECT_EQ(changes.size(), 3u);
-    App.Wheel(*Form, {10, 100}, -TCustomScrollBox::WheelDeltaPerNotch); // outside the box
+    App.Wheel(*Form, {10, 100}, -WheelDeltaPerNotch); // outside the box
     EXPECT_EQ(changes.size(), 3u);
 }
 

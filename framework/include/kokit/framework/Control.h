@@ -28,6 +28,9 @@ using TKeyEvent = std::function<void(TComponent* Sender, int& Key, char32_t& Key
                                      TShiftState Shift)>;
 using TPaintEvent = std::function<void(TComponent* Sender, TCanvas& Canvas, const TRectF& ARect)>;
 
+/// MouseWheel's WheelDelta for one notch of a wheel (finer wheels send parts of it).
+inline constexpr int WheelDeltaPerNotch = 120;
+
 /// Key codes as the application sees them.
 namespace vkKeys {
 inline constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, End = 35,

@@ -43,7 +43,6 @@ class TCustomScrollBox : public TControl {
 public:
     /// Units scrolled per notch of the wheel (a wheel delta of 120).
     static constexpr float WheelStep = 48;
-    static constexpr int WheelDeltaPerNotch = 120;
     /// How long the bars stay after the content stopped moving (ms).
     static constexpr int ScrollBarHideDelay = 800;
 
