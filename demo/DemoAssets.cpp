@@ -2,6 +2,7 @@
 
 #include <kokit/framework/Resources.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace pkokit {
@@ -19,9 +20,17 @@ TBitmap LoadEmbedded(const std::string& resource) {
 } // namespace
 
 void LoadPicture(TMultiResBitmap& target, const std::string& name) {
-    target.Clear();
-    target.Add(1).Bitmap() = LoadEmbedded("icons/" + name + ".png");
-    target.Add(2).Bitmap() = LoadEmbedded("icons/" + name + "@2x.png");
+    // Many rows show the same arrow: decode each picture once (the demo builds its
+    // screens on the main thread only).
+    static std::map<std::string, TMultiResBitmap, std::less<>> decoded;
+    auto it = decoded.find(name);
+    if (it == decoded.end()) {
+        TMultiResBitmap picture;
+        picture.Add(1).Bitmap() = LoadEmbedded("icons/" + name + ".png");
+        picture.Add(2).Bitmap() = LoadEmbedded("icons/" + name + "@2x.png");
+        it = decoded.emplace(name, std::move(picture)).first;
+    }
+    target.Assign(it->second);
 }
 
 TBitmap Picture(const std::string& name) { return LoadEmbedded("icons/" + name + ".png"); }
