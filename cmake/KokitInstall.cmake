@@ -2,10 +2,14 @@
 # project can `find_package(Kokit)` and link Kokit::framework and Kokit::kokit.
 include(CMakePackageConfigHelpers)
 
-install(TARGETS kokit_framework kokit kokit_warnings EXPORT KokitTargets
+set(KOKIT_INSTALLED_TARGETS kokit_framework kokit kokit_warnings)
+if(TARGET kokit_screens)
+  list(APPEND KOKIT_INSTALLED_TARGETS kokit_screens)
+endif()
+install(TARGETS ${KOKIT_INSTALLED_TARGETS} EXPORT KokitTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY framework/include/ library/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY framework/include/ library/include/ screens/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT KokitTargets NAMESPACE Kokit:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Kokit)
 
 configure_package_config_file(cmake/KokitConfig.cmake.in

@@ -2,6 +2,7 @@
 
 #include "DemoStyle.h"
 #include "ScreenCatalog.h"
+#include "ScreenRegistry.h"
 
 #include <kokit/framework/TextEditor.h>
 
@@ -60,6 +61,7 @@ void TDemoScreen::FormKeyUp(TComponent* Sender, int& Key, char32_t&, TShiftState
 }
 
 TCommonCustomForm* CreateDemoScreen(int number, TComponent* owner) {
+    if (const TScreenFactory factory = FindScreenFactory(number)) return factory(owner);
     return new TDemoScreen(owner, number);
 }
 
