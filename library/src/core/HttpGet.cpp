@@ -1,5 +1,7 @@
 #include "core/HttpGet.h"
 
+#include <kokit/framework/Thread.h>
+
 #include <curl/curl.h>
 
 #include <chrono>
@@ -30,7 +32,8 @@ void EnsureCurlInitialised() {
 }
 
 /// Aborts a transfer when no bytes arrived for the response time-out after the
-/// connection stood (connecting has its own time-out).
+/// connection stood (connecting has its own time-out), and when the application shuts
+/// down (curl asks at least once a second, also while nothing arrives).
 class TStallWatch {
 public:
     TStallWatch(CURL* curl, int responseMs)
@@ -39,6 +42,10 @@ public:
 
     /// False once the answer stalled for too long.
     bool Progress(curl_off_t received) {
+        if (fw::ShutdownRequested()) {
+            FShutDown = true;
+            return false;
+        }
         const auto now = TSteadyClock::now();
         if (received != FReceived || !Connected()) {
             FReceived = received;
@@ -49,6 +56,7 @@ public:
         return !FStalled;
     }
     bool Stalled() const { return FStalled; }
+    bool ShutDown() const { return FShutDown; }
 
     static int Callback(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
         return static_cast<TStallWatch*>(self)->Progress(received) ? 0 : 1;
@@ -66,6 +74,7 @@ private:
     TSteadyClock::time_point FLastProgress;
     curl_off_t FReceived = -1;
     bool FStalled = false;
+    bool FShutDown = false;
 };
 
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
@@ -101,6 +110,8 @@ THttpAnswer HttpGet(const std::string& Url, const THttpTimeouts& Timeouts) {
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer.Body);
     const CURLcode result = curl_easy_perform(c);
+    if (stallWatch.ShutDown())
+        throw EHttpError("GET " + Url + " was given up: the application is shutting down");
     if (stallWatch.Stalled())
         throw EHttpError("No answer from " + Url + " within " +
                          std::to_string(Timeouts.ResponseMs) + " ms");
