@@ -1,5 +1,7 @@
 #include "core/HttpGet.h"
 
+#include <kokit/framework/Thread.h>
+
 #include <curl/curl.h>
 
 #include <chrono>
@@ -32,8 +34,9 @@ void EnsureCurlInitialised() {
 
 /// Watches a running transfer from curl's progress callback: stops it when no bytes
 /// arrived for the response time-out after the connection stood (connecting has its own
-/// time-out), when the announced length passes the cap, or when the caller aborts; and
-/// passes progress on.
+/// time-out), when the announced length passes the cap, when the caller aborts, or when
+/// the application shuts down (curl asks at least once a second, also while nothing
+/// arrives); and passes progress on.
 class TTransferWatch {
 public:
     TTransferWatch(CURL* curl, const THttpStreamOptions& options)
@@ -52,7 +55,9 @@ public:
 
 private:
     bool Progress(curl_off_t total, curl_off_t received) {
-        if (FOptions.AbortRequested && FOptions.AbortRequested->load())
+        if (fw::ShutdownRequested())
+            Stop(EHttpError::TReason::ShutDown);
+        else if (FOptions.AbortRequested && FOptions.AbortRequested->load())
             Stop(EHttpError::TReason::Aborted);
         else if (FOptions.MaxBodyBytes >= 0 && total > FOptions.MaxBodyBytes)
             Stop(EHttpError::TReason::TooLarge);
@@ -123,6 +128,8 @@ std::string StopMessage(EHttpError::TReason reason, const std::string& url,
                std::to_string(options.MaxBodyBytes) + " bytes";
     case EHttpError::TReason::Aborted:
         return "GET " + url + " was aborted";
+    case EHttpError::TReason::ShutDown:
+        return "GET " + url + " was stopped: the application is quitting";
     case EHttpError::TReason::WriteFailed:
         return "The answer from " + url + " could not be stored";
     case EHttpError::TReason::Failed:

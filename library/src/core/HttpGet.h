@@ -21,6 +21,7 @@ public:
         Stalled,     ///< no bytes for the response time-out
         TooLarge,    ///< the answer is longer than the caller's cap
         Aborted,     ///< the caller asked to stop
+        ShutDown,    ///< the application is quitting
         WriteFailed, ///< the sink did not take the bytes
     };
     explicit EHttpError(const std::string& message, TReason reason = TReason::Failed)

@@ -196,5 +196,22 @@ TEST_F(WebPictureTest, PictureWithoutOwnerOrControlIsRefused) {
                  std::invalid_argument);
 }
 
+TEST(WebPictureShutdownTest, QuittingDuringAStalledDownloadEndsPromptly) {
+    test::TTempAppDir appDir;
+    TLoopbackHttpServer server;
+    server.SetAnswer("/silent.png", {200, "", true});
+    fw::TBitmap picture = PlaceholderPicture();
+    auto headless = std::make_unique<fw::THeadlessApplication>();
+    auto* owner = new fw::TControl(&headless->App());
+    GetAPictureFromWeb(picture, "silent", server.Url("/silent.png"), owner);
+    ASSERT_TRUE(headless->WaitUntil([&] { return server.Requests() == 1; }));
+
+    const auto start = std::chrono::steady_clock::now();
+    headless.reset(); // waits for the download worker
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+        << "the response time-out is " << TWebPictureSettings::DefaultResponseTimeoutMs << " ms";
+    EXPECT_EQ(picture.GetPixel(1, 1), Placeholder);
+}
+
 } // namespace
 } // namespace kokit

@@ -57,6 +57,8 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     /// Shows a blocking message box.
     virtual void ShowMessage(const std::string& title, const std::string& message) = 0;
+    /// Tells the user about an error that no handler of the application took care of.
+    virtual void ShowException(const std::string& message) = 0;
     /// Asks the user for a file to open; nothing when cancelled.
     virtual std::optional<std::string> OpenFileDialog(const std::string& title,
                                                       const std::vector<TFileFilter>& filters) = 0;

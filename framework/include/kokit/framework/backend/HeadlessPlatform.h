@@ -1,6 +1,6 @@
 #pragma once
-// A backend without a display: forms render into bitmaps, message boxes and the
-// clipboard are recorded, and the file dialog answers from a list the test prepared, or
+// A backend without a display: forms render into bitmaps, message boxes, unhandled
+// exceptions and the clipboard are recorded, and the file dialog answers from a list the test prepared, or
 // is the in-app file chooser, driven by queued user steps.
 
 #include <kokit/framework/Platform.h>
@@ -26,6 +26,12 @@ public:
     std::string ClipboardText() const override { return FClipboard; }
     void SetClipboardText(const std::string& text) override { FClipboard = text; }
     void ShowMessage(const std::string& title, const std::string& message) override;
+    /// Writes the error to standard error and keeps it for TakeReportedExceptions.
+    void ShowException(const std::string& message) override;
+    /// The errors reported by every headless application of the process since the last
+    /// call, oldest first. The test runner fails a test that leaves any behind: an
+    /// exception that reached the default report went unnoticed.
+    static std::vector<std::string> TakeReportedExceptions();
     std::optional<std::string> OpenFileDialog(const std::string& title,
                                               const std::vector<TFileFilter>& filters) override;
 

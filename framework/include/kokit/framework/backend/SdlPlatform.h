@@ -60,6 +60,7 @@ public:
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
     void ShowMessage(const std::string& title, const std::string& message) override;
+    void ShowException(const std::string& message) override;
     std::optional<std::string> OpenFileDialog(const std::string& title,
                                               const std::vector<TFileFilter>& filters) override;
 
