@@ -6,10 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace kokit::fw {
+
+void PrintTo(const TLunarDate& d, std::ostream* os) {
+    *os << d.Year << (d.Leap ? " leap " : " ") << d.Month << "/" << d.Day;
+}
+
 namespace {
 
 using namespace std::chrono;
@@ -135,6 +143,20 @@ TEST(ChineseCalendarTest, MomentsAgreeWithPublishedTimesWithinAMinute) {
             << (c.Computed - c.Published).count() << " s";
     }
     EXPECT_THROW(SolarTermMoment(2024, 24), std::out_of_range);
+}
+
+TEST(ChineseCalendarTest, ThreadsAskingForFreshYearsAtOnceAgree) {
+    // Years no other test touches, so every thread meets an empty cache.
+    const sys_days first = sys_days{2061y / 1 / 1}, last = sys_days{2064y / 12 / 31};
+    std::vector<std::vector<TLunarDate>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results)
+        threads.emplace_back([&result, first, last] {
+            for (sys_days d = first; d <= last; d += days{7}) result.push_back(LunarDateOf(year_month_day{d}));
+        });
+    for (std::thread& t : threads) t.join();
+    for (const auto& result : results) EXPECT_EQ(result, results.front());
+    EXPECT_EQ(results.front().size(), std::size_t((last - first).count() / 7 + 1));
 }
 
 TEST(ChineseCalendarTest, NamesDaysMonthsAndTerms) {
