@@ -25,6 +25,10 @@ public:
     TSizeF ScreenSize() const override { return FScreen; }
     std::string ClipboardText() const override { return FClipboard; }
     void SetClipboardText(const std::string& text) override { FClipboard = text; }
+    /// Records the primary selection, as an X11 desktop keeps one.
+    bool HasPrimarySelection() const override { return true; }
+    std::string PrimarySelectionText() const override { return FPrimarySelection; }
+    void SetPrimarySelectionText(const std::string& text) override { FPrimarySelection = text; }
     void ShowMessage(const std::string& title, const std::string& message) override;
     /// Writes the error to standard error and keeps it for TakeReportedExceptions.
     void ShowException(const std::string& message) override;
@@ -54,7 +58,7 @@ private:
     friend class THeadlessWindow;
     float FScale;
     TSizeF FScreen;
-    std::string FClipboard;
+    std::string FClipboard, FPrimarySelection;
     std::vector<std::string> FMessages;
     std::deque<std::optional<std::string>> FFileAnswers;
     std::deque<std::function<void()>> FUserSteps;
