@@ -5,7 +5,7 @@
 #include <kokit/framework/TextEditor.h>
 
 #include "TextEditView.h"
-#include "text/Utf8.h"
+#include <kokit/framework/Utf8.h>
 
 #include <cmath>
 
