@@ -54,22 +54,25 @@ void SetStroke(TCanvas& c, TAlphaColor color, float thickness) {
 
 TRectF Inset(const TRectF& r, float d) { return {r.Left + d, r.Top + d, r.Right - d, r.Bottom - d}; }
 
-/// Draws a picture once per name and size; every screen opened later copies it. The
-/// screens are built on the main thread only.
+/// Draws a picture once per name, size and scale; every screen opened later copies it.
+/// Both scales are kept so that neither kind of screen has to resample the picture on
+/// every frame. The screens are built on the main thread only.
 void Paint(const std::string& name, float w, float h, TMultiResBitmap& target,
            const std::function<void(TCanvas&)>& draw) {
-    static std::map<std::tuple<std::string, float, float>, TBitmap> drawn;
-    auto [it, added] = drawn.try_emplace({name, w, h});
-    if (added) {
-        TBitmap& bitmap = it->second;
-        bitmap.SetSize(int(std::ceil(w * kArtScale)), int(std::ceil(h * kArtScale)));
-        bitmap.Clear(0);
-        TCanvas canvas(bitmap, kArtScale);
-        canvas.BeginScene();
-        draw(canvas);
-        canvas.EndScene();
+    static std::map<std::tuple<std::string, float, float, float>, TBitmap> drawn;
+    for (const float scale : kArtScales) {
+        auto [it, added] = drawn.try_emplace({name, w, h, scale});
+        if (added) {
+            TBitmap& bitmap = it->second;
+            bitmap.SetSize(int(std::ceil(w * scale)), int(std::ceil(h * scale)));
+            bitmap.Clear(0);
+            TCanvas canvas(bitmap, scale);
+            canvas.BeginScene();
+            draw(canvas);
+            canvas.EndScene();
+        }
+        target.Bitmaps(scale) = it->second;
     }
-    target.Bitmaps(kArtScale) = it->second;
 }
 
 void DrawLockBackground(TCanvas& c, float w, float h) {
@@ -93,7 +96,7 @@ void DrawAvatar(TCanvas& c, float w, float h) {
     SetFill(c, 0xFF9FB3CC);
     c.FillEllipse({w * 0.34f, h * 0.18f, w * 0.66f, h * 0.50f}, 1);
     TPathData shoulders;
-    shoulders.AddArc({w / 2, h * 0.98f}, {w * 0.32f, h * 0.38f}, 180, 180);
+    shoulders.AddArc({w / 2, h * 0.9f}, {w * 0.25f, h * 0.3f}, 180, 180);
     shoulders.ClosePath();
     c.FillPath(shoulders, 1);
     SetStroke(c, 0xFFFFFFFF, w * 0.04f);

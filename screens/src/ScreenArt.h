@@ -1,15 +1,15 @@
 #pragma once
-// The pictures of the lock screens and the keypad, drawn in code with our canvas at
-// twice their size in units, so that they stay crisp on HiDPI screens.
+// The pictures of the lock screens and the keypad, drawn in code with our canvas at 1×
+// and 2×, so that they stay crisp on HiDPI screens.
 
 #include <kokit/framework/MultiResBitmap.h>
 
 namespace kokit::art {
 
 /// Device pixels per unit the pictures are drawn at.
-inline constexpr float kArtScale = 2;
+inline constexpr float kArtScales[] = {1, 2};
 
-/// Draws one picture of w × h units into target's item for kArtScale.
+/// Draws one picture of w × h units into target's items for kArtScales.
 enum class TPicture {
     LockBackground,    ///< the gesture screen's backdrop: a deep blue gradient
     Avatar,            ///< a round default user picture
