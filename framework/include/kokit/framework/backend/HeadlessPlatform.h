@@ -38,7 +38,10 @@ public:
     static std::vector<std::string> TakeReportedExceptions();
     std::optional<std::string> OpenFileDialog(const std::string& title,
                                               const std::vector<TFileFilter>& filters) override;
+    void SetVKAutoShowMode(TVKAutoShowMode mode) override { FVKAutoShowMode = mode; }
 
+    /// The on-screen keyboard's mode as the application last set it.
+    TVKAutoShowMode VKAutoShowMode() const { return FVKAutoShowMode; }
     /// Every message box shown so far, oldest first.
     const std::vector<std::string>& Messages() const { return FMessages; }
     void ClearMessages() { FMessages.clear(); }
@@ -65,6 +68,7 @@ private:
     bool FRunningUserStep = false;
     bool FUseInAppFileChooser = false;
     bool FTextInputActive = false;
+    TVKAutoShowMode FVKAutoShowMode = TVKAutoShowMode::DefinedBySystem;
 };
 
 } // namespace kokit::fw
