@@ -33,6 +33,8 @@ TDemoScreen::TDemoScreen(TComponent* AOwner, int number) : TForm(AOwner), FNumbe
     SetClientSize({kScreenWidth, info.ClientHeight});
     SetPosition(TFormPosition::MainFormCenter);
 
+    KoMobileBars1 = new TKoMobileBars(this);
+    KoMobileBars1->SetName("KoMobileBars1");
     Rectangle_form = BuildScreenBackground(*this);
     const TEntryColumn column =
         BuildEntryColumn(*this, Rectangle_form, info.ClientHeight - kTitleBarHeight);
@@ -43,6 +45,8 @@ TDemoScreen::TDemoScreen(TComponent* AOwner, int number) : TForm(AOwner), FNumbe
     TitleBar = BuildTitleBar(this, Rectangle_form, info.Title);
     if (number == 2) UseTitleStrip(TitleBar);
     TitleBar.KoButton_Back->OnClick = [this](TComponent* s) { KoButton_BackClick(s); };
+    KoMobileBars1->SetTitleBar(TitleBar.Rectangle_Top);
+    OnShow = [this](TComponent* s) { FormShow(s); };
     OnKeyUp = [this](TComponent* s, int& key, char32_t& ch, TShiftState shift) {
         FormKeyUp(s, key, ch, shift);
     };
@@ -53,6 +57,8 @@ void TDemoScreen::KoButton_BackClick(TComponent*) {
     Rectangle_form->SetParent(this); // a dialog may have moved it
     Close();
 }
+
+void TDemoScreen::FormShow(TComponent*) { KoMobileBars1->SetMobileBar(); }
 
 void TDemoScreen::FormKeyUp(TComponent* Sender, int& Key, char32_t&, TShiftState) {
     if (Key != vkKeys::Escape && Key != vkKeys::HardwareBack) return;

@@ -145,6 +145,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetClientSize({kWidth, kHeight});
     SetPosition(TFormPosition::ScreenCenter);
 
+    KoMobileBars1 = new TKoMobileBars(this);
+    KoMobileBars1->SetName("KoMobileBars1");
     Rectangle_form = BuildScreenBackground(*this);
 
     BuildBottomBar();
@@ -152,8 +154,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     TitleBar = BuildTitleBar(this, Rectangle_form, kTitleMarkup);
     UseTitleStrip(TitleBar);
     TitleBar.KoButton_Back->OnClick = [this](TComponent* s) { KoButton_BackClick(s); };
+    KoMobileBars1->SetTitleBar(TitleBar.Rectangle_Top);
     BuildStore();
 
+    OnShow = [this](TComponent* s) { FormShow(s); };
     OnKeyUp = [this](TComponent* s, int& key, char32_t& ch, TShiftState shift) {
         FormKeyUp(s, key, ch, shift);
     };
@@ -254,6 +258,9 @@ void TForm1::BuildStore() {
     KoSqlite->SetAESPassword(DemoSettingsPassword());
     KoSqlite->SetConnected(true); // opens when the form finishes loading
 }
+
+// No title bar and colours 0: the component's TitleBar and the stored colours.
+void TForm1::FormShow(TComponent*) { KoMobileBars1->SetMobileBar(nullptr, 0x00000000, 0x00000000); }
 
 void TForm1::KoButton_BackClick(TComponent*) {
     if (RemoveFocusFromTextEditor(*this)) return;

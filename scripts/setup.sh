@@ -13,6 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev openssl
   libsqlcipher-dev
   libzxing-dev libicu-dev
+  qrencode zint
   libgif-dev libstb-dev
   xvfb xauth xdotool imagemagick xfonts-base x11-utils xclip
   python3
