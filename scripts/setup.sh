@@ -15,6 +15,7 @@ PACKAGES=(
   libzxing-dev libicu-dev
   libgif-dev libstb-dev
   xvfb xauth xdotool imagemagick xfonts-base x11-utils xclip
+  librsvg2-bin
   python3
 )
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -26,6 +27,9 @@ public:
         std::string Body;
         /// Never answers: the connection stays open and silent until the server stops.
         bool Silent = false;
+        /// Answers only after ReleaseHeld (or when the server stops), so a test can
+        /// make requests finish in the order it wants.
+        bool Held = false;
     };
 
     TLoopbackHttpServer() {
@@ -45,6 +49,7 @@ public:
         FThread = std::thread([this] { Serve(); });
     }
     ~TLoopbackHttpServer() {
+        ReleaseHeld();
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = ::write(FStop, &one, sizeof one);
         FThread.join();
@@ -66,6 +71,14 @@ public:
         return "http://127.0.0.1:" + std::to_string(FPort) + path;
     }
     int Requests() const { return FRequests.load(); }
+    /// Lets every held answer go.
+    void ReleaseHeld() {
+        {
+            const std::lock_guard lock(FMutex);
+            FHeldReleased = true;
+        }
+        FHeldRelease.notify_all();
+    }
 
 private:
     void Serve() {
@@ -91,6 +104,10 @@ private:
                 FClients.push_back(client); // closed when the server stops
                 return;
             }
+        }
+        if (answer.Held) {
+            std::unique_lock lock(FMutex);
+            FHeldRelease.wait(lock, [this] { return FHeldReleased; });
         }
         const std::string reply =
             "HTTP/1.1 " + std::to_string(answer.Status) +
@@ -123,6 +140,8 @@ private:
     std::mutex FMutex;
     std::map<std::string, TAnswer> FAnswers;
     std::vector<int> FClients;
+    std::condition_variable FHeldRelease;
+    bool FHeldReleased = false;
     std::atomic<int> FRequests{0};
 };
 
