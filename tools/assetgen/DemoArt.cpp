@@ -302,6 +302,22 @@ std::vector<TPictureArt> ShowcasePictures() {
         icon("icon_minus", IconMinus),
         icon("icon_cart", IconCart),
         {"check_off", 24, 24, CheckOff},
+        {"progress_track", 40, 12, [](TCanvas& c) {
+             SetFill(c, 0xFFE4E8ED);
+             c.FillRect({0, 0, 40, 12}, 1);
+         }},
+        {"progress_bar", 40, 12, [](TCanvas& c) {
+             Gradient(c, 0xFF56CCF2, 0xFF2F80ED, {0, 0}, {1, 0});
+             c.FillRect({0, 0, 40, 12}, 1);
+         }},
+        {"progress_knob", 24, 24, [](TCanvas& c) {
+             SetFill(c, 0x26000000);
+             c.FillEllipse({2, 3, 22, 23}, 1);
+             SetFill(c, White);
+             c.FillEllipse({2, 1.5f, 22, 21.5f}, 1);
+             SetStroke(c, Brand, 2);
+             c.DrawEllipse({3, 2.5f, 21, 20.5f}, 1);
+         }},
         {"check_on", 24, 24, CheckOn},
         {"avatar_group", 48, 48, [](TCanvas& c) { Portrait(c, 0xFF8EC5FC, 0xFFE0C3FC, 0xFF4169E1); }},
         {"avatar_friend", 48, 48, [](TCanvas& c) { Portrait(c, 0xFFFAD0C4, 0xFFFFD1FF, 0xFF2E8B57); }},
