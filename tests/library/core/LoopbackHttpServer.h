@@ -27,6 +27,9 @@ public:
         std::string Body;
         /// Never answers: the connection stays open and silent until the server stops.
         bool Silent = false;
+        /// When set, sent as the whole reply instead of one made from Status and Body
+        /// (chunked answers, redirects); "{port}" stands for the server's port.
+        std::string Raw = {};
         /// Answers only after ReleaseHeld (or when the server stops), so a test can
         /// make requests finish in the order it wants.
         bool Held = false;
@@ -99,7 +102,7 @@ private:
         {
             const std::lock_guard lock(FMutex);
             const auto found = FAnswers.find(path);
-            answer = found != FAnswers.end() ? found->second : TAnswer{404, "not found", false};
+            answer = found != FAnswers.end() ? found->second : TAnswer{404, "not found"};
             if (answer.Silent) {
                 FClients.push_back(client); // closed when the server stops
                 return;
@@ -109,7 +112,7 @@ private:
             std::unique_lock lock(FMutex);
             FHeldRelease.wait(lock, [this] { return FHeldReleased; });
         }
-        const std::string reply =
+        const std::string reply = !answer.Raw.empty() ? WithPort(answer.Raw) :
             "HTTP/1.1 " + std::to_string(answer.Status) +
             " Canned\r\nContent-Length: " + std::to_string(answer.Body.size()) +
             "\r\nConnection: close\r\n\r\n" + answer.Body;
@@ -120,6 +123,13 @@ private:
             sent += std::size_t(n);
         }
         ::close(client);
+    }
+
+    std::string WithPort(std::string raw) const {
+        const std::string key = "{port}";
+        for (std::size_t at; (at = raw.find(key)) != std::string::npos;)
+            raw.replace(at, key.size(), std::to_string(FPort));
+        return raw;
     }
 
     static std::string ReadRequestPath(int client) {

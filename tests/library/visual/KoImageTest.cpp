@@ -196,7 +196,7 @@ TEST_F(KoImageTest, NewestWebPictureWinsWhenDownloadsFinishOutOfOrder) {
     test::TLoopbackHttpServer server;
     const std::vector<std::uint8_t> red = Solid(4, 4, Red).SaveToMemory();
     const std::vector<std::uint8_t> green = Solid(4, 4, Green).SaveToMemory();
-    server.SetAnswer("/slow.png", {200, std::string(red.begin(), red.end()), false, true});
+    server.SetAnswer("/slow.png", {200, std::string(red.begin(), red.end()), false, {}, true});
     server.SetAnswer("/fast.png", {200, std::string(green.begin(), green.end())});
     Image->SetWrapMode(TImageWrapModeEX::Stretch);
     Image->SetBitmapUrl(server.Url("/slow.png"));
