@@ -13,10 +13,6 @@ namespace pkokit {
 using namespace kokit;
 using namespace kokit::fw;
 
-namespace {
-constexpr float kScreenWidth = 320;
-}
-
 bool RemoveFocusFromTextEditor(TCommonCustomForm& form) {
     auto* editor = dynamic_cast<TCustomTextEditor*>(form.Focused());
     if (!editor) return false;

@@ -16,6 +16,7 @@ PACKAGES=(
   qrencode zint
   libgif-dev libstb-dev
   xvfb xauth xdotool imagemagick xfonts-base x11-utils xclip
+  librsvg2-bin
   python3
 )
 

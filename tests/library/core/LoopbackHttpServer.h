@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -29,6 +30,9 @@ public:
         /// When set, sent as the whole reply instead of one made from Status and Body
         /// (chunked answers, redirects); "{port}" stands for the server's port.
         std::string Raw = {};
+        /// Answers only after ReleaseHeld (or when the server stops), so a test can
+        /// make requests finish in the order it wants.
+        bool Held = false;
     };
 
     TLoopbackHttpServer() {
@@ -48,6 +52,7 @@ public:
         FThread = std::thread([this] { Serve(); });
     }
     ~TLoopbackHttpServer() {
+        ReleaseHeld();
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = ::write(FStop, &one, sizeof one);
         FThread.join();
@@ -69,6 +74,14 @@ public:
         return "http://127.0.0.1:" + std::to_string(FPort) + path;
     }
     int Requests() const { return FRequests.load(); }
+    /// Lets every held answer go.
+    void ReleaseHeld() {
+        {
+            const std::lock_guard lock(FMutex);
+            FHeldReleased = true;
+        }
+        FHeldRelease.notify_all();
+    }
 
 private:
     void Serve() {
@@ -94,6 +107,10 @@ private:
                 FClients.push_back(client); // closed when the server stops
                 return;
             }
+        }
+        if (answer.Held) {
+            std::unique_lock lock(FMutex);
+            FHeldRelease.wait(lock, [this] { return FHeldReleased; });
         }
         const std::string reply = !answer.Raw.empty() ? WithPort(answer.Raw) :
             "HTTP/1.1 " + std::to_string(answer.Status) +
@@ -133,6 +150,8 @@ private:
     std::mutex FMutex;
     std::map<std::string, TAnswer> FAnswers;
     std::vector<int> FClients;
+    std::condition_variable FHeldRelease;
+    bool FHeldReleased = false;
     std::atomic<int> FRequests{0};
 };
 
