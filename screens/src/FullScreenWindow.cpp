@@ -7,6 +7,9 @@ TFullScreenWindow::TFullScreenWindow(fw::TComponent* AOwner) : TForm(AOwner) {
         FAnswered = true;
         action = fw::TCloseAction::Free;
         FormClose(action);
+        // Gone for the application from now on, though freed a little later: its name is
+        // free for the next opening's window.
+        SetName("");
     };
 }
 

@@ -108,6 +108,7 @@ fw::TBitmap DrawScanLine(float width, float height) {
     fw::TGradient gradient;
     gradient.Points = {{kScanGreen & 0x00FFFFFF, 0}, {kScanGreen, 0.5f}, {kScanGreen & 0x00FFFFFF, 1}};
     gradient.StopPosition = {1, 0};
+    c.Canvas().Fill().SetKind(fw::TBrushKind::Gradient);
     c.Canvas().Fill().SetGradient(gradient);
     c.Canvas().FillEllipse({0, height * 0.3f, width, height * 0.7f}, 1);
     return c.Finish();
