@@ -13,6 +13,13 @@ TFullScreenWindow::TFullScreenWindow(fw::TComponent* AOwner) : TForm(AOwner) {
     };
 }
 
+void TFullScreenWindow::FillScreen(fw::TSizeF designSize) {
+    const fw::TApplication* app = fw::Application();
+    const fw::TCommonCustomForm* main = app ? app->MainForm() : nullptr;
+    SetClientSize(main && main != this ? main->ClientSize() : designSize);
+    SetPosition(fw::TFormPosition::MainFormCenter);
+}
+
 bool TFullScreenWindow::TakeAnswer() {
     if (FAnswered) return false;
     FAnswered = true;

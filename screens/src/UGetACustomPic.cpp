@@ -36,8 +36,7 @@ TSingleWindow<TFormGetACustomPic>& GetACustomPicForm() {
 TFormGetACustomPic::TFormGetACustomPic(TComponent* AOwner) : TFullScreenWindow(AOwner) {
     SetName("FormGetACustomPic");
     SetCaption("FormGetACustomPic");
-    SetClientSize({320, 600});
-    SetPosition(TFormPosition::ScreenCenter);
+    FillScreen({320, 600});
     SetFillColor(TAlphaColors::Black);
 
     Image_sourse = new TImage(this);
@@ -75,7 +74,7 @@ TFormGetACustomPic::TFormGetACustomPic(TComponent* AOwner) : TFullScreenWindow(A
     Selection->SetParent(this);
     Selection->SetGripSize(kGripSize);
     Selection->SetProportional(false);
-    Selection->SetBounds((320 - 273) / 2.f, (600 - 409) / 2.f, 273, 409);
+    Selection->SetBounds((ClientWidth() - 273) / 2, (ClientHeight() - 409) / 2, 273, 409);
     Selection->OnChange = [this](TComponent*) { SelectionChanged(); };
     Selection->OnMouseDown = [this](TComponent*, TMouseButton, TShiftState, float x, float y) {
         SelectionX = x;

@@ -23,7 +23,7 @@ constexpr float kPromptFontSize = 17.1f, kTorchFontSize = 13.1f;
 constexpr float kScanLineSideMargin = 10;
 constexpr float kScanLineTravelPerThreeSeconds = 185;
 constexpr float kMarginBeside = 30;
-constexpr float kCameraButtonWidth = 65, kCameraButtonHeight = 55;
+constexpr float kCameraButtonWidth = 65, kCameraButtonHeight = 55, kCameraButtonBottom = 15;
 
 const char kTapForWholePicture[] = "点击切换为全屏识别";
 const char kTapForWindow[] = "点击切换为扫描框内识别";
@@ -67,8 +67,7 @@ TFormScan::TFormScan(TComponent* AOwner)
     : TFullScreenWindow(AOwner), FBitmap(std::make_unique<TBitmap>(1, 1)), FDecoder(TScanDecoder::Decode) {
     SetName("FormScan");
     SetCaption("FormScan");
-    SetClientSize({320, 584});
-    SetPosition(TFormPosition::MainFormCenter);
+    FillScreen({320, 584});
     SetFillColor(TAlphaColors::Black);
     FBitmap->Clear(TAlphaColors::White);
 
@@ -165,6 +164,7 @@ void TFormScan::BuildMask() {
     RectangleScan->SetName("RectangleScan");
     RectangleScan->SetParent(GridPanelLayout2);
     GridPanelLayout2->SetControlCell(RectangleScan, 1, 1);
+    RectangleScan->Fill().SetKind(TBrushKind::Bitmap);
     RectangleScan->Fill().SetBitmap(screens::DrawScanBorder(DefaultScanSize, DefaultScanSize));
     RectangleScan->Fill().SetWrapMode(TWrapMode::TileStretch);
     RectangleScan->Stroke().SetColor(kScanStroke);
@@ -262,6 +262,7 @@ void TFormScan::FormShow() {
     using S = TGridPanelLayout::TSizeStyle;
     GridPanelLayout2->SetColumnCollection({{S::Percent, 50}, {S::Absolute, ScanWidth}, {S::Percent, 50}});
     GridPanelLayout2->SetRowCollection({{S::Percent, 50}, {S::Absolute, ScanHeight}, {S::Percent, 50}});
+    PlaceButtons();
     Realign();
     CalcScanDR();
     PlaceScanLine();
@@ -310,12 +311,16 @@ void TFormScan::DeferredShow() {
 void TFormScan::Resize() {
     TFullScreenWindow::Resize();
     if (!Image4) return; // still being built
-    const bool portrait = ClientWidth() < ClientHeight();
-    Image_shoudiantong->SetParent(portrait ? Rectanglescanback : Rectangle2);
-    Image4->SetPosition({(ClientWidth() - kCameraButtonWidth) / 2, ClientHeight() - kCameraButtonHeight - 10});
+    PlaceButtons();
     Realign();
     CalcScanDR();
     PlaceScanLine();
+}
+
+void TFormScan::PlaceButtons() {
+    const bool portrait = ClientWidth() < ClientHeight();
+    Image_shoudiantong->SetParent(portrait ? Rectanglescanback : Rectangle2);
+    Image4->SetPosition({(ClientWidth() - kCameraButtonWidth) / 2, ClientHeight() - kCameraButtonHeight - kCameraButtonBottom});
 }
 
 void TFormScan::CalcScanDR() {

@@ -106,6 +106,7 @@ private:
     void FormShow();
     void DeferredShow();
     void PlaceScanLine();
+    void PlaceButtons();
     void CalcScanDR();
     void UpdateWindowTexts();
     void PaintPreview(fw::TCanvas& canvas);
