@@ -17,16 +17,16 @@ constexpr float kLine = 2.2f;
 /// drawing area: a centred square of side `side` units.
 struct TIconCanvas {
     fw::TBitmap Bitmap;
-    TIconCanvas(float width, float height)
+    TIconCanvas(float width, float height, fw::TAlphaColor color = fw::TAlphaColors::White)
         : Bitmap(int(std::lround(width * kPixelsPerUnit)), int(std::lround(height * kPixelsPerUnit))) {
         Bitmap.Clear(0);
         Canvas().BeginScene();
         Canvas().SetMatrix(fw::TMatrix::Scaling(kPixelsPerUnit, kPixelsPerUnit));
-        Canvas().Stroke().SetColor(fw::TAlphaColors::White);
+        Canvas().Stroke().SetColor(color);
         Canvas().Stroke().SetThickness(kLine);
         Canvas().Stroke().SetCap(fw::TStrokeCap::Round);
         Canvas().Stroke().SetJoin(fw::TStrokeJoin::Round);
-        Canvas().Fill().SetColor(fw::TAlphaColors::White);
+        Canvas().Fill().SetColor(color);
     }
     fw::TCanvas& Canvas() { return Bitmap.Canvas(); }
     fw::TBitmap Finish() {
@@ -53,8 +53,8 @@ void DrawTurn(TIconCanvas& c, fw::TPointF m, float s, bool left) {
 }
 } // namespace
 
-fw::TBitmap DrawScreenIcon(TScreenIcon icon, float width, float height) {
-    TIconCanvas c(width, height);
+fw::TBitmap DrawScreenIcon(TScreenIcon icon, float width, float height, fw::TAlphaColor color) {
+    TIconCanvas c(width, height, color);
     const fw::TPointF m{width / 2, height / 2};
     const float s = std::min(width, height) * 0.3f;
     switch (icon) {

@@ -18,7 +18,7 @@ using screens::TScreenIcon;
 
 namespace {
 constexpr TAlphaColor kButtonFill = 0xFFFCFCFC, kButtonHover = 0xFFEEEEEE, kButtonStroke = 0xFFBDBDBD;
-constexpr TAlphaColor kTomato = 0xFFFF6347;
+constexpr TAlphaColor kTomato = 0xFFFF6347, kTurnIconColor = 0xFF555555;
 constexpr float kGripSize = 15;
 const char kNotAPicture[] = "请选择图片文件";
 
@@ -138,7 +138,7 @@ void TFormGetACustomPic::BuildBottomStrip() {
     Text4->SetAlign(TAlignLayout::Client);
     Text4->SetHitTest(false);
     auto turnIcon = [this](const char* name, TScreenIcon icon, TAlignLayout align, int quarterTurns) {
-        TImage* image = screens::MakeIconButton(this, Button_caijian, name, icon, 49, 40);
+        TImage* image = screens::MakeIconButton(this, Button_caijian, name, icon, 49, 40, kTurnIconColor);
         image->SetAlign(align);
         image->OnClick = [this, quarterTurns](TComponent*) { Turn(quarterTurns); };
         return image;

@@ -99,6 +99,7 @@ void TFormViewAImage::BuildBottomStrip() {
     ZoomInfo->SetAlign(TAlignLayout::Left);
     ZoomInfo->SetMargins({8, 0, 0, 0});
     ZoomInfo->TextSettings().SetFontColor(kZoomInfoColor);
+    ZoomInfo->TextSettings().SetWordWrap(false);
     ZoomInfo->SetText("Zoom:");
 
     ZoomIn = new TPushButton(this);
