@@ -315,6 +315,7 @@ void TFormScan::Resize() {
     Realign();
     CalcScanDR();
     PlaceScanLine();
+    UpdatePreview();
 }
 
 void TFormScan::PlaceButtons() {
@@ -336,21 +337,36 @@ void TFormScan::CalcScanDR() {
     ScanDR = TRectF::FromSize(RectangleScan->Width() * factor, RectangleScan->Height() * factor);
 }
 
-void TFormScan::PaintPreview(TCanvas& canvas) {
+TRectF TFormScan::PreviewRect() const {
     const TRectF box = PaintBox->LocalRect();
-    canvas.Fill().SetKind(TBrushKind::Solid);
-    canvas.Fill().SetColor(TAlphaColors::Black);
-    canvas.FillRect(box, 1);
     const float w = float(FBitmap->Width()), h = float(FBitmap->Height());
-    if (w <= 0 || box.Width() <= 0 || box.Height() <= 0) return;
+    if (w <= 0 || h <= 0 || box.Width() <= 0 || box.Height() <= 0) return {};
     float dw = w, dh = h;
+    // Smaller than the box both ways: at its own size; else fitted into it.
     if (w >= box.Width() || h >= box.Height()) {
         const float scale = std::max(w / box.Width(), h / box.Height());
         dw = w / scale;
         dh = h / scale;
     }
-    const TRectF dest{(box.Width() - dw) / 2, (box.Height() - dh) / 2, (box.Width() + dw) / 2, (box.Height() + dh) / 2};
-    canvas.DrawBitmap(*FBitmap, TRectF::FromSize(w, h), dest, 1, false);
+    return {(box.Width() - dw) / 2, (box.Height() - dh) / 2, (box.Width() + dw) / 2, (box.Height() + dh) / 2};
+}
+
+void TFormScan::UpdatePreview() {
+    // Scaled once per sample here, so that the many repaints between samples (the
+    // moving scan line) only copy it.
+    const TRectF dest = PreviewRect();
+    const int w = int(std::lround(dest.Width() * Scale())), h = int(std::lround(dest.Height() * Scale()));
+    FPreview = w > 0 && h > 0 ? FBitmap->CreateThumbnail(w, h) : TBitmap();
+    PaintBox->Repaint();
+}
+
+void TFormScan::PaintPreview(TCanvas& canvas) {
+    canvas.Fill().SetKind(TBrushKind::Solid);
+    canvas.Fill().SetColor(TAlphaColors::Black);
+    canvas.FillRect(PaintBox->LocalRect(), 1);
+    const TRectF dest = PreviewRect();
+    if (FPreview.IsEmpty() || dest.IsEmpty()) return;
+    canvas.DrawBitmap(FPreview, TRectF::FromSize(float(FPreview.Width()), float(FPreview.Height())), dest, 1, false);
 }
 
 // ---- frames and decoding ----
@@ -359,7 +375,7 @@ void TFormScan::CameraComponentSampleBufferReady() {
     if (isclosed) return;
     zhuangtai = true;
     if (!CameraComponent->SampleBufferToBitmap(*FBitmap)) return;
-    PaintBox->Repaint();
+    UpdatePreview();
     CountFrameRate();
     GetImage();
 }

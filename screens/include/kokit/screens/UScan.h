@@ -109,6 +109,9 @@ private:
     void PlaceButtons();
     void CalcScanDR();
     void UpdateWindowTexts();
+    /// Where the frame shows in the preview: centred, fitted when larger than the box.
+    fw::TRectF PreviewRect() const;
+    void UpdatePreview();
     void PaintPreview(fw::TCanvas& canvas);
     void CameraComponentSampleBufferReady();
     void CountFrameRate();
@@ -120,6 +123,8 @@ private:
     bool ApplicationEvent(fw::TApplicationEvent event);
 
     std::unique_ptr<fw::TBitmap> FBitmap;
+    /// FBitmap at the size it is shown, in device pixels.
+    fw::TBitmap FPreview;
     TScanDecodeFunction FDecoder;
     TResultProc FResultProc;
     std::unique_ptr<fw::TThread> FDecodeWorker;
