@@ -17,11 +17,12 @@ constexpr float kLine = 2.2f;
 /// drawing area: a centred square of side `side` units.
 struct TIconCanvas {
     fw::TBitmap Bitmap;
-    TIconCanvas(float width, float height, fw::TAlphaColor color = fw::TAlphaColors::White)
-        : Bitmap(int(std::lround(width * kPixelsPerUnit)), int(std::lround(height * kPixelsPerUnit))) {
+    TIconCanvas(float width, float height, fw::TAlphaColor color = fw::TAlphaColors::White,
+                float pixelsPerUnit = kPixelsPerUnit)
+        : Bitmap(std::max(1, int(std::lround(width * pixelsPerUnit))), std::max(1, int(std::lround(height * pixelsPerUnit)))) {
         Bitmap.Clear(0);
         Canvas().BeginScene();
-        Canvas().SetMatrix(fw::TMatrix::Scaling(kPixelsPerUnit, kPixelsPerUnit));
+        Canvas().SetMatrix(fw::TMatrix::Scaling(pixelsPerUnit, pixelsPerUnit));
         Canvas().Stroke().SetColor(color);
         Canvas().Stroke().SetThickness(kLine);
         Canvas().Stroke().SetCap(fw::TStrokeCap::Round);
@@ -89,8 +90,8 @@ fw::TBitmap DrawScreenIcon(TScreenIcon icon, float width, float height, fw::TAlp
     return c.Finish();
 }
 
-fw::TBitmap DrawScanBorder(float width, float height) {
-    TIconCanvas c(width, height);
+fw::TBitmap DrawScanBorder(float width, float height, float pixelsPerUnit) {
+    TIconCanvas c(width, height, kScanGreen, pixelsPerUnit);
     const float arm = std::min(width, height) * 0.12f, t = 2;
     c.Canvas().Stroke().SetColor(kScanGreen);
     c.Canvas().Stroke().SetThickness(2 * t);

@@ -165,7 +165,6 @@ void TFormScan::BuildMask() {
     RectangleScan->SetParent(GridPanelLayout2);
     GridPanelLayout2->SetControlCell(RectangleScan, 1, 1);
     RectangleScan->Fill().SetKind(TBrushKind::Bitmap);
-    RectangleScan->Fill().SetBitmap(screens::DrawScanBorder(DefaultScanSize, DefaultScanSize));
     RectangleScan->Fill().SetWrapMode(TWrapMode::TileStretch);
     RectangleScan->Stroke().SetColor(kScanStroke);
     RectangleScan->Stroke().SetThickness(0.5f);
@@ -274,7 +273,33 @@ void TFormScan::FormShow() {
     });
 }
 
+void TFormScan::SetScanBorderBitmap(const TBitmap& border) {
+    FScanBorderSource = border;
+    UpdateScanBorder();
+}
+
+void TFormScan::UpdateScanBorder() {
+    // Made at the window's size in device pixels, so that painting copies it unscaled:
+    // a picture brush scaled on every repaint costs more than the rest of the window.
+    const float w = RectangleScan->Width(), h = RectangleScan->Height(), scale = Scale();
+    if (w <= 0 || h <= 0) return;
+    if (FScanBorderSource.IsEmpty()) {
+        RectangleScan->Fill().SetBitmap(screens::DrawScanBorder(w, h, scale));
+        return;
+    }
+    TBitmap sized(int(std::lround(w * scale)), int(std::lround(h * scale)));
+    sized.Clear(0);
+    TCanvas& canvas = sized.Canvas();
+    if (canvas.BeginScene()) {
+        canvas.DrawBitmap(FScanBorderSource, TRectF::FromSize(float(FScanBorderSource.Width()), float(FScanBorderSource.Height())),
+                          TRectF::FromSize(float(sized.Width()), float(sized.Height())), 1, false);
+        canvas.EndScene();
+    }
+    RectangleScan->Fill().SetBitmap(sized);
+}
+
 void TFormScan::PlaceScanLine() {
+    UpdateScanBorder();
     const float width = std::max(0.f, RectangleScan->Width() - 2 * kScanLineSideMargin);
     Image3->SetBounds(kScanLineSideMargin, 0, width, ScanLineHeight);
     // A window lower than the line leaves no room to move it: the line stays still.

@@ -106,6 +106,16 @@ TEST_F(ScanFixture, SmallFramesShowAtTheirOwnSizeInTheMiddleOfBlack) {
     EXPECT_EQ(shot.GetPixel(int(middle.X + 45), int(middle.Y + 45)), 0xFF000000u);
 }
 
+TEST_F(ScanFixture, ApplicationFramePictureReplacesTheBuiltInOne) {
+    TFormScan* form = Open();
+    const fw::TPointF corner = form->RectangleScan->LocalToAbsolute({3, 3});
+    EXPECT_NE(form->Render().GetPixel(int(corner.X), int(corner.Y)), 0xFFFF0000u);
+    scan.ScanBorderBitmap() = TBitmap(10, 10);
+    scan.ScanBorderBitmap().Clear(0xFFFF0000);
+    scan.ScanForm();
+    EXPECT_EQ(form->Render().GetPixel(int(corner.X), int(corner.Y)), 0xFFFF0000u);
+}
+
 TEST_F(ScanFixture, CaptureSettingsKeepTheFastestRateOfEachSizeLargestFirst) {
     const std::vector<TVideoCaptureSetting> offered = {
         {640, 480, 15, 15, 15}, {1280, 720, 10, 10, 10}, {640, 480, 30, 30, 30},
