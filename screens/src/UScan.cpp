@@ -19,10 +19,15 @@ constexpr float kMaskOpacity = 0.5f;
 constexpr TAlphaColor kScanStroke = 0xFF666666;
 constexpr TAlphaColor kWindowTextColor = 0xFFCACACA;
 constexpr TAlphaColor kNextColor = 0xFFF80707;
-constexpr float kPromptFontSize = 17.1f, kTorchFontSize = 13.1f;
+constexpr float kPromptFontSize = 17.1f, kTorchFontSize = 13.1f, kWindowTextFontSize = 14;
+constexpr float kTorchWidth = 49, kTorchHeight = 41;
+/// The torch caption sits under the torch, wider than it and centred on it.
+constexpr TRectF kTorchCaption{-30, kTorchHeight, kTorchWidth + 30, kTorchHeight + 20};
 constexpr float kScanLineSideMargin = 10;
 constexpr float kScanLineTravelPerThreeSeconds = 185;
-constexpr float kMarginBeside = 30;
+constexpr float kTorchTopMargin = 30;
+/// Room a too-wide scan window leaves beside it.
+constexpr float kScanWidthInset = 30;
 constexpr float kCameraButtonWidth = 65, kCameraButtonHeight = 55, kCameraButtonBottom = 15;
 
 const char kTapForWholePicture[] = "点击切换为全屏识别";
@@ -170,12 +175,12 @@ void TFormScan::BuildMask() {
     RectangleScan->Stroke().SetThickness(0.5f);
     RectangleScan->SetClipChildren(true);
 
-    Image_shoudiantong = screens::MakeIconButton(this, Rectanglescanback, "Image_shoudiantong", TScreenIcon::Torch, 49, 41);
+    Image_shoudiantong = screens::MakeIconButton(this, Rectanglescanback, "Image_shoudiantong", TScreenIcon::Torch, kTorchWidth, kTorchHeight);
     Image_shoudiantong->SetAlign(TAlignLayout::Center);
-    Image_shoudiantong->SetMargins({0, kMarginBeside, 0, 0});
+    Image_shoudiantong->SetMargins({0, kTorchTopMargin, 0, 0});
     Image_shoudiantong->OnClick = [this](TComponent* s) { Image_shoudiantongClick(s); };
     Text2 = screens::MakeText(this, Image_shoudiantong, "Text2", "轻触照亮", kTorchFontSize, TAlphaColors::White);
-    Text2->SetBounds(-30, 41, 109, 20);
+    Text2->SetBounds(kTorchCaption.Left, kTorchCaption.Top, kTorchCaption.Width(), kTorchCaption.Height());
     Text2->SetHitTest(false);
 
     Image3 = new TImage(this);
@@ -192,7 +197,7 @@ void TFormScan::BuildMask() {
     FloatAnimation1->SetAutoReverse(true);
     FloatAnimation1->SetLoop(true);
 
-    Text_shibiefanwei = screens::MakeText(this, RectangleScan, "Text_shibiefanwei", kTapForWholePicture, 14, kWindowTextColor);
+    Text_shibiefanwei = screens::MakeText(this, RectangleScan, "Text_shibiefanwei", kTapForWholePicture, kWindowTextFontSize, kWindowTextColor);
     Text_shibiefanwei->SetSize(161, 92);
     Text_shibiefanwei->SetAlign(TAlignLayout::Center);
     Text_shibiefanwei->SetMargins({0, 0, 0, 15});
@@ -256,7 +261,7 @@ void TFormScan::PopupBoxSettingChange(TComponent*) {
 
 void TFormScan::FormShow() {
     const float clientWidth = ClientWidth(), clientHeight = ClientHeight();
-    if (ScanWidth >= clientWidth) ScanWidth = clientWidth - kMarginBeside;
+    if (ScanWidth >= clientWidth) ScanWidth = clientWidth - kScanWidthInset;
     if (ScanHeight >= clientHeight) ScanHeight = clientHeight / 2;
     using S = TGridPanelLayout::TSizeStyle;
     GridPanelLayout2->SetColumnCollection({{S::Percent, 50}, {S::Absolute, ScanWidth}, {S::Percent, 50}});

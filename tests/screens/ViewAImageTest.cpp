@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kokit {
 namespace {
 
@@ -84,6 +86,28 @@ TEST_F(ViewerFixture, HundredPercentModeRemembersTheZoom) {
     // The volume keys zoom too.
     EXPECT_EQ(app.PressKey(*form, fw::vkKeys::VolumeUp), 0);
     EXPECT_NEAR(form->Zoom(), 1.0f, 1e-5);
+}
+
+TEST_F(ViewerFixture, PinchZoomsByTheChangeOfDistanceAndDoubleTapTogglesFullSize) {
+    TFormViewAImage* form = Show(1000, 500);
+    const float f = form->Zoom(), d = std::hypot(308.f, 540.f);
+    fw::TGestureEventInfo pinch;
+    pinch.GestureID = fw::igiZoom;
+    pinch.Location = form->AImageViewer->LocalToAbsolute({100, 100});
+    pinch.Flags = {fw::TInteractiveGestureFlag::gfBegin};
+    pinch.Distance = 100;
+    EXPECT_TRUE(app.Gesture(*form, pinch));
+    pinch.Flags = {};
+    pinch.Distance = 200;
+    app.Gesture(*form, pinch);
+    EXPECT_NEAR(form->Zoom(), f + 3 * 100 * f / d, 1e-4);
+    fw::TGestureEventInfo tap;
+    tap.GestureID = fw::igiDoubleTap;
+    tap.Location = pinch.Location;
+    tap.Flags = {fw::TInteractiveGestureFlag::gfBegin, fw::TInteractiveGestureFlag::gfEnd};
+    app.Gesture(*form, tap);
+    EXPECT_TRUE(form->FullSize());
+    EXPECT_EQ(form->Zoom(), 1);
 }
 
 TEST_F(ViewerFixture, ZoomKeepsTheClickedPointInPlace) {
