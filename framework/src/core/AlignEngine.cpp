@@ -7,17 +7,21 @@ namespace kokit::fw {
 namespace {
 using A = TAlignLayout;
 
+/// The visible controls in the order they joined the container (not their paint order).
 std::vector<TControl*> VisibleControls(const std::vector<TFmxObject*>& children) {
     std::vector<TControl*> out;
     for (TFmxObject* child : children)
         if (auto* c = dynamic_cast<TControl*>(child); c && c->Visible()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const TControl* a, const TControl* b) {
+        return a->JoinOrder() < b->JoinOrder();
+    });
     return out;
 }
 
 } // namespace
 
-/// Edges go first, in a fixed order of sides; within one side the earlier child lies
-/// further out.
+/// Edges go first, in a fixed order of sides; within one side the child that joined
+/// earlier lies further out.
 void TAlignEngine::ArrangeEdges(const std::vector<TControl*>& controls, TRectF& r, A top,
                                 A bottom, A left, A right) {
     for (A side : {top, bottom, left, right}) {

@@ -32,6 +32,8 @@ void TFmxObject::InsertObject(int index, TFmxObject* AObject) {
     index = std::clamp(index, 0, ChildrenCount());
     FChildren.insert(FChildren.begin() + index, AObject);
     AObject->FParent = this;
+    static std::uint64_t joins = 0; // the visual tree lives on the main thread
+    AObject->FJoinOrder = ++joins;
     DoAddObject(AObject);
     AObject->ParentChanged();
 }

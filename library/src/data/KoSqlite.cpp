@@ -386,13 +386,23 @@ bool TKoSqlite::SetLiShi(const std::string& LiShiMingCheng, const std::string& L
 }
 
 bool TKoSqlite::DeleteLiShi(const std::string& LiShiMingCheng, const std::string& LiShiNeiRong) {
+    if (!LiShiNeiRong.empty()) return DeleteLiShiEntry(LiShiMingCheng, LiShiNeiRong);
     const auto lock = Lock();
     if (LiShiMingCheng.empty()) return true;
     try {
-        if (LiShiNeiRong.empty())
-            RunWith(Connection(), HistoryDeleteListSql, LiShiMingCheng);
-        else
-            RunWith(Connection(), HistoryDeleteEntrySql, LiShiMingCheng, &LiShiNeiRong);
+        RunWith(Connection(), HistoryDeleteListSql, LiShiMingCheng);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TKoSqlite::DeleteLiShiEntry(const std::string& LiShiMingCheng,
+                                 const std::string& LiShiNeiRong) {
+    const auto lock = Lock();
+    if (LiShiMingCheng.empty()) return true;
+    try {
+        RunWith(Connection(), HistoryDeleteEntrySql, LiShiMingCheng, &LiShiNeiRong);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -48,6 +48,18 @@ TEST(Align, EdgesInCreationOrderFirstCreatedOutermost) {
     EXPECT_EQ(client->BoundsRect(), TRectF(16, 25, 117, 166));
 }
 
+TEST(Align, RaisingAnAlignedControlPaintsItOnTopWithoutMovingIt) {
+    TControl root(nullptr);
+    root.SetSize(100, 200);
+    auto* first = MakeChild(&root, TAlignLayout::Top, 0, 10);
+    auto* second = MakeChild(&root, TAlignLayout::Top, 0, 20);
+    first->BringToFront();
+    root.SetSize(120, 200); // lays out again
+    EXPECT_EQ(first->BoundsRect(), TRectF(0, 0, 120, 10));
+    EXPECT_EQ(second->BoundsRect(), TRectF(0, 10, 120, 30));
+    EXPECT_EQ(root.ChildList().back(), first) << "painted last, so on top";
+}
+
 TEST(Align, CentredAndContentsAlignments) {
     struct Case {
         TAlignLayout align;

@@ -5,6 +5,7 @@
 
 #include <kokit/framework/Component.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace kokit::fw {
@@ -31,8 +32,14 @@ public:
     /// Position among the parent's children (-1 without a parent).
     int Index() const;
     void SetIndex(int index);
+    /// Paint order only: the object draws above (below) its siblings. Where an edge
+    /// alignment stacks it is decided by JoinOrder, so raising an aligned control never
+    /// moves it.
     void BringToFront();
     void SendToBack();
+    /// Increases with every joining of a parent: among siblings aligned to one edge, the
+    /// one that joined first lies outermost.
+    std::uint64_t JoinOrder() const { return FJoinOrder; }
 
     /// The form at the top of the visual tree, if any.
     virtual TCommonCustomForm* Form() const;
@@ -48,6 +55,7 @@ private:
     void Detach(TFmxObject* AObject);
     TFmxObject* FParent = nullptr;
     std::vector<TFmxObject*> FChildren;
+    std::uint64_t FJoinOrder = 0;
 };
 
 } // namespace kokit::fw

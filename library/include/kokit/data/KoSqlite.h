@@ -84,6 +84,8 @@ public:
     /// Removes the entry, or the whole list when LiShiNeiRong is empty; an empty list name
     /// removes nothing.
     bool DeleteLiShi(const std::string& LiShiMingCheng, const std::string& LiShiNeiRong);
+    /// Removes exactly the entry LiShiNeiRong, also an empty one (never the whole list).
+    bool DeleteLiShiEntry(const std::string& LiShiMingCheng, const std::string& LiShiNeiRong);
 
 protected:
     void Loaded() override;
