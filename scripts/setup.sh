@@ -13,7 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev openssl
   libsqlcipher-dev
   libzxing-dev libicu-dev
-  libgif-dev libstb-dev
+  libgif-dev libstb-dev  # reference decoders of the GIF benchmark only
   xvfb xauth xdotool imagemagick xfonts-base x11-utils xclip
   python3
 )
