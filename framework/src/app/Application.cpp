@@ -128,4 +128,8 @@ void ShowMessage(const std::string& text) {
     if (TApplication* app = Application()) app->Platform().ShowMessage("", text);
 }
 
+void SetVKAutoShowMode(TVKAutoShowMode mode) {
+    if (TApplication* app = Application()) app->Platform().SetVKAutoShowMode(mode);
+}
+
 } // namespace kokit::fw

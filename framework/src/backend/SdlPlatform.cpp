@@ -113,6 +113,21 @@ void TSdlPlatform::SetClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) ReportFailure("could not set the clipboard text");
 }
 
+bool TSdlPlatform::HasPrimarySelection() const {
+    return VideoDriver() == "x11" || VideoDriver() == "wayland";
+}
+
+std::string TSdlPlatform::PrimarySelectionText() const {
+    if (!HasPrimarySelection()) return {};
+    const std::unique_ptr<char, TSdlFree> text(SDL_GetPrimarySelectionText());
+    return text ? std::string(text.get()) : std::string();
+}
+
+void TSdlPlatform::SetPrimarySelectionText(const std::string& text) {
+    // Losing the primary selection costs the user nothing they asked for: no report.
+    if (HasPrimarySelection()) SDL_SetPrimarySelectionText(text.c_str());
+}
+
 void TSdlPlatform::ShowMessage(const std::string& title, const std::string& message) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
                                  SDL_GetKeyboardFocus()) == 0)

@@ -100,4 +100,8 @@ TApplication* Application();
 /// A blocking message box with an OK button.
 void ShowMessage(const std::string& text);
 
+/// Sets when the on-screen keyboard shows by itself (see IPlatform::SetVKAutoShowMode);
+/// nothing without an application.
+void SetVKAutoShowMode(TVKAutoShowMode mode);
+
 } // namespace kokit::fw

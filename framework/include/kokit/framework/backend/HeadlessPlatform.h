@@ -25,6 +25,10 @@ public:
     TSizeF ScreenSize() const override { return FScreen; }
     std::string ClipboardText() const override { return FClipboard; }
     void SetClipboardText(const std::string& text) override { FClipboard = text; }
+    /// Records the primary selection, as an X11 desktop keeps one.
+    bool HasPrimarySelection() const override { return true; }
+    std::string PrimarySelectionText() const override { return FPrimarySelection; }
+    void SetPrimarySelectionText(const std::string& text) override { FPrimarySelection = text; }
     void ShowMessage(const std::string& title, const std::string& message) override;
     /// Writes the error to standard error and keeps it for TakeReportedExceptions.
     void ShowException(const std::string& message) override;
@@ -34,7 +38,10 @@ public:
     static std::vector<std::string> TakeReportedExceptions();
     std::optional<std::string> OpenFileDialog(const std::string& title,
                                               const std::vector<TFileFilter>& filters) override;
+    void SetVKAutoShowMode(TVKAutoShowMode mode) override { FVKAutoShowMode = mode; }
 
+    /// The on-screen keyboard's mode as the application last set it.
+    TVKAutoShowMode VKAutoShowMode() const { return FVKAutoShowMode; }
     /// Every message box shown so far, oldest first.
     const std::vector<std::string>& Messages() const { return FMessages; }
     void ClearMessages() { FMessages.clear(); }
@@ -54,13 +61,14 @@ private:
     friend class THeadlessWindow;
     float FScale;
     TSizeF FScreen;
-    std::string FClipboard;
+    std::string FClipboard, FPrimarySelection;
     std::vector<std::string> FMessages;
     std::deque<std::optional<std::string>> FFileAnswers;
     std::deque<std::function<void()>> FUserSteps;
     bool FRunningUserStep = false;
     bool FUseInAppFileChooser = false;
     bool FTextInputActive = false;
+    TVKAutoShowMode FVKAutoShowMode = TVKAutoShowMode::DefinedBySystem;
 };
 
 } // namespace kokit::fw
