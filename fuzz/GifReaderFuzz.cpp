@@ -2,8 +2,8 @@
 // every frame is fully written, and every pixel is either fully transparent or an opaque
 // palette colour.
 
-#include "gif/GifDecoder.h"
-#include "gif/SpanStreamBuf.h"
+#include <kokit/framework/GifDecoding.h>
+#include <kokit/framework/SpanStreamBuf.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +17,10 @@ constexpr std::uint64_t kFuzzMemoryLimit = std::uint64_t(8) << 20;
 /// Frames start filled with a colour the composer never writes, to catch pixels it skips.
 constexpr std::uint32_t kUnwritten = 0x12345678;
 
-class TPlainFrameSink final : public kokit::TGifFrameSink {
+class TPlainFrameSink final : public kokit::fw::TGifFrameSink {
 public:
-    kokit::TGifPixels AddFrame(const kokit::TGifFrameInfo&, int width, int height) override {
+    kokit::fw::TGifPixels AddFrame(const kokit::fw::TGifFrameInfo&, int width,
+                                   int height) override {
         FFrames.emplace_back(std::size_t(width) * std::size_t(height), kUnwritten);
         if (FFrames.back().empty()) return {};
         return {FFrames.back().data(), width};
@@ -39,11 +40,11 @@ void Require(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    kokit::TSpanStreamBuf stream({data, size});
+    kokit::fw::TSpanStreamBuf stream({data, size});
     TPlainFrameSink sink;
-    kokit::TGifStreamInfo info;
+    kokit::fw::TGifStreamInfo info;
     try {
-        kokit::TGifDecoder(stream, sink, kFuzzMemoryLimit, info).Run();
+        kokit::fw::DecodeGifFrames(stream, sink, {.MemoryLimit = kFuzzMemoryLimit}, info);
     } catch (const std::bad_alloc&) {
         // Refused allocation: the frames so far stay, as for any other failure.
     }

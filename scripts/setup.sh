@@ -14,7 +14,7 @@ PACKAGES=(
   libsqlcipher-dev
   libzxing-dev libicu-dev
   qrencode zint
-  libgif-dev libstb-dev
+  libgif-dev libstb-dev  # reference decoders of the GIF benchmark only
   xvfb xauth xdotool imagemagick xfonts-base x11-utils xclip
   librsvg2-bin
   python3

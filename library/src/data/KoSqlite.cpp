@@ -13,8 +13,11 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <cerrno>
 #include <chrono>
@@ -105,6 +108,17 @@ bool MoveUnreadableFileAside(const std::string& path, const TFileIdentity& unrea
     std::error_code error;
     fs::rename(original, aside, error);
     return !error;
+}
+
+/// Gives the complete file at from the name to, unless a file has that name already (then
+/// another opener was first and its file is the one to use). A hard link does this in one
+/// step; where the file system has none, a rename that refuses to replace does.
+void PublishUnlessPresent(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0 || errno == EEXIST) return;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ||
+        errno == EEXIST)
+        return;
+    throw std::system_error(errno, std::generic_category(), "Cannot create the database " + to);
 }
 
 void CreateMissingTables(TSqliteConnection& connection) {
@@ -265,11 +279,8 @@ void TKoSqlite::CreateDatabaseFile(const std::string& path) const {
             TSqliteConnection fresh(building, FDateBasePassword, CreateIfMissing, FBusyTimeout);
             CreateMissingTables(fresh);
         }
-        // Only complete files appear under the real name; when another opener was first,
-        // its file stays and is the one opened.
-        if (::link(building.c_str(), path.c_str()) != 0 && errno != EEXIST)
-            throw std::system_error(errno, std::generic_category(),
-                                    "Cannot create the database " + path);
+        // Only complete files appear under the real name.
+        PublishUnlessPresent(building, path);
     } catch (...) {
         fs::remove(building);
         throw;

@@ -1,9 +1,8 @@
 #include <kokit/gif/GifReader.h>
 
-#include "gif/GifDecoder.h"
-#include "gif/SpanStreamBuf.h"
-
+#include <kokit/framework/GifDecoding.h>
 #include <kokit/framework/Resources.h>
+#include <kokit/framework/SpanStreamBuf.h>
 
 #include <algorithm>
 #include <array>
@@ -18,7 +17,7 @@ constexpr std::size_t kInitialFrames = 16;
 
 /// Creates the frames as bitmaps in the caller's list and keeps each mapped for writing
 /// until the read is over, because later frames are built from earlier ones.
-class TBitmapFrameSink final : public TGifFrameSink {
+class TBitmapFrameSink final : public fw::TGifFrameSink {
 public:
     explicit TBitmapFrameSink(TGifFrameList& frames) : FFrames(frames) {}
     ~TBitmapFrameSink() override {
@@ -28,7 +27,7 @@ public:
     TBitmapFrameSink(const TBitmapFrameSink&) = delete;
     TBitmapFrameSink& operator=(const TBitmapFrameSink&) = delete;
 
-    TGifPixels AddFrame(const TGifFrameInfo& info, int width, int height) override {
+    fw::TGifPixels AddFrame(const fw::TGifFrameInfo& info, int width, int height) override {
         TGifFrameItem item;
         item.FDisposalMethod = info.DisposalMethod;
         item.FPos = {info.Left, info.Top};
@@ -84,12 +83,11 @@ bool TGifReader::Read(std::istream& Stream, TGifFrameList& AFrameList) {
     FPalette.clear();
     FInterlace = false;
 
-    TGifStreamInfo info;
+    fw::TGifStreamInfo info;
     bool complete = false;
     try {
         TBitmapFrameSink sink(AFrameList);
-        TGifDecoder decoder(*Stream.rdbuf(), sink, FMemoryLimit, info);
-        complete = decoder.Run();
+        complete = fw::DecodeGifFrames(*Stream.rdbuf(), sink, {.MemoryLimit = FMemoryLimit}, info);
     } catch (const std::exception&) {
         // Out of memory or a bitmap that cannot be made: the frames so far stay.
         complete = false;
@@ -107,7 +105,7 @@ bool TGifReader::Read(const std::string& FileName, TGifFrameList& AFrameList) {
 }
 
 bool TGifReader::ReadBuffer(std::span<const std::uint8_t> Bytes, TGifFrameList& AFrameList) {
-    TSpanStreamBuf buffer(Bytes);
+    fw::TSpanStreamBuf buffer(Bytes);
     std::istream stream(&buffer);
     return Read(stream, AFrameList);
 }

@@ -206,6 +206,23 @@ TEST(BitmapTest, ReadsTheFirstGifFrameWithTransparency) {
     EXPECT_EQ(bitmap.GetPixel(1, 0), TAlphaColors::Null);
 }
 
+TEST(BitmapTest, AGifIsItsFirstFrameOnTheScreenAroundIt) {
+    // clang-format off
+    const std::vector<std::uint8_t> twoFrames{
+        'G', 'I', 'F', '8', '9', 'a', 3, 0, 1, 0, 0x80, 1, 0, // screen 3×1, background blue
+        0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF,                  // red, blue
+        0x2C, 1, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, // red pixel at 1,0
+        0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, // red pixel at 0,0
+        0x3B};
+    // clang-format on
+    TBitmap bitmap;
+    bitmap.LoadFromMemory(twoFrames);
+    ASSERT_EQ(bitmap.Width(), 3);
+    EXPECT_EQ(bitmap.GetPixel(0, 0), TAlphaColors::Null) << "the second frame is not shown";
+    EXPECT_EQ(bitmap.GetPixel(1, 0), TAlphaColors::Red);
+    EXPECT_EQ(bitmap.GetPixel(2, 0), TAlphaColors::Null) << "no background colour around it";
+}
+
 TEST(BitmapTest, RotatesByQuarterTurns) {
     // 2 × 1: red then blue.
     TBitmap source(2, 1);

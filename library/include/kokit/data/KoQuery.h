@@ -3,6 +3,7 @@
 // rows fetched when it opens, and the current row edited and posted back to its table.
 
 #include <kokit/data/KoDataSet.h>
+#include <kokit/data/KoSqlite.h> // complete for the weak reference to it
 
 #include <map>
 #include <string>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace kokit {
-
-class TKoSqlite;
 
 enum class TDataSetState { Inactive, Browse, Edit };
 

@@ -1,4 +1,4 @@
-#include "gif/GifLzwDecoder.h"
+#include "graphics/codecs/GifLzwDecoder.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,7 +7,7 @@
 #include <new>
 #include <numeric>
 
-namespace kokit {
+namespace kokit::fw {
 
 namespace {
 /// Strings are copied in whole words.
@@ -158,4 +158,4 @@ std::size_t TGifLzwDecoder::DecodeInto(int minCodeSize, std::span<const std::uin
     return std::min(pos, end) - kLiteralBytes;
 }
 
-} // namespace kokit
+} // namespace kokit::fw

@@ -1,12 +1,12 @@
 #pragma once
-// A read-only, seekable stream buffer over bytes that live elsewhere (embedded resources),
-// so that they can be read as a stream without a copy.
+// A read-only, seekable stream buffer over bytes that live elsewhere (embedded resources,
+// a file read into memory), so that they can be read as a stream without a copy.
 
 #include <cstdint>
 #include <span>
 #include <streambuf>
 
-namespace kokit {
+namespace kokit::fw {
 
 class TSpanStreamBuf final : public std::streambuf {
 public:
@@ -33,4 +33,4 @@ protected:
     }
 };
 
-} // namespace kokit
+} // namespace kokit::fw

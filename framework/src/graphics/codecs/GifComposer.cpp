@@ -1,9 +1,9 @@
-#include "gif/GifComposer.h"
+#include "graphics/codecs/GifComposer.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace kokit {
+namespace kokit::fw {
 
 namespace {
 enum TDisposal { kUnspecified = 0, kKeep = 1, kRestoreBackground = 2, kRestorePrevious = 3 };
@@ -131,4 +131,4 @@ void TGifComposer::DrawRow(std::uint32_t* target, const std::uint8_t* indices, i
     }
 }
 
-} // namespace kokit
+} // namespace kokit::fw

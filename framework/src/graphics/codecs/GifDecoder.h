@@ -1,37 +1,26 @@
 #pragma once
 // Walks a GIF stream block by block: header, colour tables, extensions and images, and
-// hands every decoded image to the composer.
+// hands every decoded image to the composer (DecodeGifFrames' work).
 
-#include "gif/GifComposer.h"
-#include "gif/GifLzwDecoder.h"
+#include "graphics/codecs/GifComposer.h"
+#include "graphics/codecs/GifLzwDecoder.h"
 
-#include <kokit/gif/GifFormat.h>
+#include <kokit/framework/GifFormat.h>
 
 #include <cstdint>
 #include <streambuf>
 #include <vector>
 
-namespace kokit {
-
-/// What the stream said about itself, kept by the reader after a read.
-struct TGifStreamInfo {
-    TGIFHeader Header;
-    TGifVer GifVer = TGifVer::verUnknow;
-    TGifPalette GlobalPalette;
-    /// Whether the last image read was interlaced.
-    bool Interlace = false;
-};
+namespace kokit::fw {
 
 class TGifDecoder {
 public:
     /// Reads from the stream's current position; info receives the header and the global
     /// palette as soon as they are read.
-    TGifDecoder(std::streambuf& stream, TGifFrameSink& sink, std::uint64_t memoryLimit,
+    TGifDecoder(std::streambuf& stream, TGifFrameSink& sink, const TGifDecodeOptions& options,
                 TGifStreamInfo& info);
 
-    /// True when the trailer was reached. False when the stream is not a GIF, ends early,
-    /// or a frame would pass the memory limit; the frames composed until then stay in the
-    /// sink. Throws what the sink throws, and std::bad_alloc.
+    /// As DecodeGifFrames answers.
     bool Run();
 
 private:
@@ -59,18 +48,20 @@ private:
     bool Skip(std::size_t count);
     bool SkipSubBlocks();
     /// Joins the payloads of the data sub-blocks into FImageData, as far as the stream
-    /// holds them.
-    void ReadSubBlocks();
+    /// holds them; true when their terminator was reached.
+    bool ReadSubBlocks();
 
     std::streambuf& FStream;
     TGifFrameSink& FSink;
-    std::uint64_t FMemoryLimit;
+    TGifDecodeOptions FOptions;
     TGifStreamInfo& FInfo;
     TGraphicControl FControl;
     TGifPalette FLocalPalette;
     TGifColorTable FColors{};
     std::vector<std::uint8_t> FImageData;
     TGifLzwDecoder FLzw;
+    /// Whether the last image's data ended with its terminator.
+    bool FImageComplete = false;
 };
 
-} // namespace kokit
+} // namespace kokit::fw

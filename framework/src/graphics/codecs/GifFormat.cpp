@@ -1,9 +1,9 @@
-#include <kokit/gif/GifFormat.h>
+#include <kokit/framework/GifFormat.h>
 
 #include <algorithm>
 #include <string_view>
 
-namespace kokit {
+namespace kokit::fw {
 
 namespace {
 constexpr std::string_view kSignature = "GIF";
@@ -38,4 +38,4 @@ TGifVer TGIFHeader::Ver() const {
     return TGifVer::verUnknow;
 }
 
-} // namespace kokit
+} // namespace kokit::fw

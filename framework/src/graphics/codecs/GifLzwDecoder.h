@@ -7,7 +7,7 @@
 #include <memory>
 #include <span>
 
-namespace kokit {
+namespace kokit::fw {
 
 class TGifLzwDecoder {
 public:
@@ -44,4 +44,4 @@ private:
     std::size_t FCapacity = 0;
 };
 
-} // namespace kokit
+} // namespace kokit::fw

@@ -1,9 +1,9 @@
-#include "gif/GifDecoder.h"
+#include "graphics/codecs/GifDecoder.h"
 
 #include <algorithm>
 #include <array>
 
-namespace kokit {
+namespace kokit::fw {
 
 namespace {
 constexpr std::uint8_t kImageSeparator = ',';
@@ -38,15 +38,20 @@ std::uint32_t PremultipliedPixel(const TInternalColor& c) {
 }
 } // namespace
 
-TGifDecoder::TGifDecoder(std::streambuf& stream, TGifFrameSink& sink, std::uint64_t memoryLimit,
-                         TGifStreamInfo& info)
-    : FStream(stream), FSink(sink), FMemoryLimit(memoryLimit), FInfo(info) {}
+bool DecodeGifFrames(std::streambuf& Stream, TGifFrameSink& Sink, const TGifDecodeOptions& Options,
+                     TGifStreamInfo& Info) {
+    return TGifDecoder(Stream, Sink, Options, Info).Run();
+}
+
+TGifDecoder::TGifDecoder(std::streambuf& stream, TGifFrameSink& sink,
+                         const TGifDecodeOptions& options, TGifStreamInfo& info)
+    : FStream(stream), FSink(sink), FOptions(options), FInfo(info) {}
 
 bool TGifDecoder::Run() {
     if (!ReadHeader()) return false;
     TGifComposer composer(FInfo.Header.ScreenWidth, FInfo.Header.ScreenHeight, FSink,
-                          FMemoryLimit);
-    for (;;) {
+                          FOptions.MemoryLimit);
+    for (std::size_t frames = 0;;) {
         switch (NextBlock()) {
         case TBlock::Trailer:
             return true;
@@ -54,6 +59,7 @@ bool TGifDecoder::Run() {
             return false;
         case TBlock::Image:
             if (!ReadImage(composer)) return false;
+            if (++frames == FOptions.MaxFrames) return FImageComplete;
             break;
         }
     }
@@ -132,7 +138,7 @@ bool TGifDecoder::ReadImage(TGifComposer& composer) {
     if (hasLocalTable && !ReadColorTable(packed & kSizeExponentMask, FLocalPalette)) return false;
     BuildColors(hasLocalTable ? FLocalPalette : FInfo.GlobalPalette);
     image.Colors = &FColors;
-    image.Background = FColors[FInfo.Header.BackgroundColor];
+    image.Background = FOptions.ClearToTransparent ? 0 : FColors[FInfo.Header.BackgroundColor];
 
     const std::uint64_t pixelCount = std::uint64_t(image.Width) * std::uint64_t(image.Height);
     if (!composer.Fits(pixelCount)) return false;
@@ -140,8 +146,9 @@ bool TGifDecoder::ReadImage(TGifComposer& composer) {
     // A stream that ends inside the image data still gives the pixels that arrived; the
     // next block read then reports the end.
     std::uint8_t minCodeSize = 0;
-    if (ReadByte(minCodeSize)) ReadSubBlocks();
-    else FImageData.clear();
+    const bool hasCodeSize = ReadByte(minCodeSize);
+    if (!hasCodeSize) FImageData.clear();
+    FImageComplete = hasCodeSize && ReadSubBlocks();
     image.Indices = FLzw.Decode(minCodeSize, FImageData, std::size_t(pixelCount));
 
     TGifFrameInfo info;
@@ -191,19 +198,21 @@ bool TGifDecoder::SkipSubBlocks() {
     return true;
 }
 
-void TGifDecoder::ReadSubBlocks() {
+bool TGifDecoder::ReadSubBlocks() {
     FImageData.clear();
     std::uint8_t length;
-    while (ReadByte(length) && length != 0) {
+    while (ReadByte(length)) {
+        if (length == 0) return true;
         const std::size_t start = FImageData.size();
         FImageData.resize(start + length);
         const std::streamsize got =
             FStream.sgetn(reinterpret_cast<char*>(FImageData.data() + start), length);
         if (got != length) {
             FImageData.resize(start + std::size_t(std::max<std::streamsize>(got, 0)));
-            return;
+            return false;
         }
     }
+    return false;
 }
 
-} // namespace kokit
+} // namespace kokit::fw

@@ -2,40 +2,15 @@
 // Builds each frame of a GIF as it looks on screen: the frame's starting picture chosen by
 // the previous frame's disposal method, with the frame's image drawn over it.
 
+#include <kokit/framework/GifDecoding.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
-namespace kokit {
-
-/// Premultiplied ARGB32 pixels, rows Stride pixels apart.
-struct TGifPixels {
-    std::uint32_t* Data = nullptr;
-    std::ptrdiff_t Stride = 0;
-};
-
-/// What a frame carries besides its pixels.
-struct TGifFrameInfo {
-    int DisposalMethod = 0;
-    int Left = 0, Top = 0;
-    int TimeMs = 0;
-};
-
-/// Where composed frames live. The composer asks for each new frame and keeps writing to
-/// and reading from the pixels it was given while the read goes on.
-class TGifFrameSink {
-public:
-    virtual ~TGifFrameSink() = default;
-    /// Appends a frame of the logical screen's size and answers its pixels, which stay
-    /// valid until the sink is destroyed (no Data when the screen is empty). Throws when
-    /// the frame cannot be created; nothing is appended then.
-    virtual TGifPixels AddFrame(const TGifFrameInfo& info, int width, int height) = 0;
-    /// What a frame costs beyond its 4 bytes per pixel, counted against the memory limit:
-    /// the sink's objects for it and the decoder's bookkeeping.
-    virtual std::uint64_t FrameOverheadBytes() const = 0;
-};
+namespace kokit::fw {
 
 /// A frame's colours by index, premultiplied; 0 marks an index that draws nothing
 /// (transparent, or beyond the palette).
@@ -95,4 +70,4 @@ private:
     std::vector<TFrame> FFrames;
 };
 
-} // namespace kokit
+} // namespace kokit::fw
