@@ -99,7 +99,6 @@ private:
     std::string FaType;
     fw::TWeakRef<fw::TControl> FNowShowDialog_CancelSender;
     std::map<std::string, TDialogProc> FaProcDialogDictionary;
-    TDialogProc FaTempProcDialog;
     bool FHaveAnimation = true;
     /// The pieces of every overlay not yet freed, by suffix.
     std::map<std::string, std::shared_ptr<TUniversalDialog>> FDialogs;
