@@ -1,6 +1,7 @@
 #pragma once
-// UTF-8 <-> code points for the text editors, which count, move and cut text by code
-// point. Damaged input never fails: every invalid byte sequence becomes U+FFFD.
+// UTF-8 <-> code points, for code that counts, moves and cuts text by code point (the
+// text editors, keypads typing into them). Damaged input never fails: every invalid byte
+// sequence becomes U+FFFD.
 
 #include <string>
 #include <string_view>
