@@ -13,7 +13,6 @@
 // between its fields and buttons.
 
 #include <kokit/dialogs/DialogTypes.h>
-#include <kokit/dialogs/OverlayCloser.h>
 #include <kokit/framework/Component.h>
 #include <kokit/framework/TextEditor.h>
 #include <kokit/framework/Types.h>
