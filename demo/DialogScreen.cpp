@@ -22,8 +22,7 @@ void TDialogScreen::AddEntries(std::initializer_list<TEntry> rows) {
     const float width = ClientWidth() - 2 * kEntrySideMargin;
     for (const TEntry& row : rows) {
         TKoButton* entry = CreateButton(this, Layout_Form, row.Name, TButtonMode::bmOneText,
-                                        width, kDialogEntryHeight,
-                                        [&](TKoButton& b) { b.KoText1().SetText(row.Caption); });
+                                        width, kDialogEntryHeight);
         SetSlotText(entry->KoText1(), row.Caption, kEntryFontSize, kEntryTextColor,
                     TTextAlign::Center, true);
         SetSolidFill(*entry, kEntryFill);

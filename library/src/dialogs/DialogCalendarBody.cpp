@@ -2,9 +2,6 @@
 
 #include "UniversalDialog.h"
 
-#include <stdexcept>
-
-#if __has_include(<kokit/framework/CalendarView.h>)
 #include <kokit/framework/CalendarView.h>
 #include <kokit/framework/FormatSettings.h>
 #include <kokit/framework/Rectangle.h>
@@ -102,15 +99,3 @@ std::unique_ptr<TDialogBody> CreateCalendarBody(fw::TRectangle& panel, fw::TRect
 
 } // namespace kokit
 
-#else
-
-namespace kokit {
-
-std::unique_ptr<TDialogBody> CreateCalendarBody(fw::TRectangle&, fw::TRectangle&,
-                                                const std::string&, const std::string&, bool) {
-    throw std::logic_error("This build of Kokit has no calendar view");
-}
-
-} // namespace kokit
-
-#endif

@@ -2,9 +2,6 @@
 
 #include "UniversalDialog.h"
 
-#include <stdexcept>
-
-#if __has_include(<kokit/dialogs/SliderSelect.h>)
 #include <kokit/core/Helpers.h>
 #include <kokit/dialogs/SliderSelect.h>
 #include <kokit/dialogs/SlideSelectDefinition.h>
@@ -22,9 +19,8 @@ constexpr float SliderTopMargin = 5;
 class TSliderBody final : public TDialogBody {
 public:
     TSliderBody(fw::TRectangle& panel, fw::TRectangle& frame, const std::string& suffix,
-                int columns, const std::string& definitionText) {
-        const TSlideSelectDefinition definition = TSlideSelectDefinition::Parse(definitionText);
-        columns = std::min(columns, definition.Columns());
+                int columns, const std::string& definitionText)
+        : FDefinition(TSlideSelectDefinition::Parse(definitionText)) {
         auto* slider = new TSliderSelect(&panel);
         FSlider = slider;
         slider->SetName("KoDialog_SliderSelect_name" + suffix);
@@ -32,16 +28,22 @@ public:
         slider->SetTagString(suffix);
         slider->SetHeight(SliderHeight);
         slider->SetMargins({0, SliderTopMargin, 0, 0});
-        slider->SetColumnNum(columns);
-        // Set up at once, so that no later step can meet a freed slider and OK always
-        // reads set-up columns.
-        for (int i = 0; i < columns; ++i) {
-            const auto [first, last] = definition.Ranges[std::size_t(i)];
+        slider->SetColumnNum(std::min(columns, FDefinition.Columns()));
+        slider->SetAlign(fw::TAlignLayout::Client);
+    }
+
+    /// Fills the columns once they have their size, so that the defaults land in the band.
+    /// It runs while the overlay is shown, so no later step can meet a freed slider and
+    /// OK always reads filled columns.
+    void Placed() override {
+        TSliderSelect* slider = FSlider.Get();
+        if (!slider) return;
+        for (int i = 0; i < slider->ColumnNum(); ++i) {
+            const auto [first, last] = FDefinition.Ranges[std::size_t(i)];
             slider->Column(i)->Ini(NumberListText(first, last), ',');
         }
-        for (int j = 0; j < columns; ++j)
-            slider->Column(j)->SelectIndex(definition.Defaults[std::size_t(j)]);
-        slider->SetAlign(fw::TAlignLayout::Client);
+        for (int j = 0; j < slider->ColumnNum(); ++j)
+            slider->Column(j)->SelectIndex(FDefinition.Defaults[std::size_t(j)]);
     }
 
     float BodyHeight() const override { return SliderHeight; }
@@ -58,6 +60,7 @@ public:
     }
 
 private:
+    TSlideSelectDefinition FDefinition;
     fw::TWeakRef<TSliderSelect> FSlider;
 };
 
@@ -71,15 +74,3 @@ std::unique_ptr<TDialogBody> CreateSliderBody(fw::TRectangle& panel, fw::TRectan
 
 } // namespace kokit
 
-#else
-
-namespace kokit {
-
-std::unique_ptr<TDialogBody> CreateSliderBody(fw::TRectangle&, fw::TRectangle&,
-                                              const std::string&, int, const std::string&) {
-    throw std::logic_error("This build of Kokit has no slider selector");
-}
-
-} // namespace kokit
-
-#endif

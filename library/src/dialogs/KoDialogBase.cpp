@@ -49,10 +49,9 @@ void TKoDialogBase::KoDialogShow(const std::string& aText, const std::string& aT
         throw std::logic_error("A dialog component shows its dialogs on the form or frame "
                                "that owns it, and this one has none");
     FaType = aType;
-    FaTempProcDialog = aProc ? std::move(aProc) : [](bool, const std::string&) {};
     FNowShowDialog_CancelSender.Reset();
     const std::string S = NewSuffix();
-    FaProcDialogDictionary[S] = FaTempProcDialog;
+    FaProcDialogDictionary[S] = aProc ? std::move(aProc) : [](bool, const std::string&) {};
 
     const TDialogRequest request{S,           aText,        aTitle,     aType,
                                  aKeyboardType, aStrokeColor, aOkText, aCancelText,

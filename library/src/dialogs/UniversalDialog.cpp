@@ -460,6 +460,7 @@ void PresentUniversalDialog(TUniversalDialog& dialog, fw::TFmxObject& host, bool
     fw::TLayout* layout = dialog.Layout.Get();
     fw::TRectangle* panel = dialog.Panel.Get();
     ShowOverlayOn(host, *dialog.Background.Get(), *layout);
+    if (dialog.Body) dialog.Body->Placed();
 
     if (fw::TEdit* edit = dialog.Edit.Get())
         edit->SetFocus();

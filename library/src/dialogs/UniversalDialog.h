@@ -41,6 +41,8 @@ public:
     virtual ~TDialogBody() = default;
     /// The body's height in the panel.
     virtual float BodyHeight() const = 0;
+    /// Called once the overlay lies on its layer with its final size.
+    virtual void Placed() {}
     /// The body's part of the result; nullopt when it has none to give for this answer.
     virtual std::optional<std::string> Result(bool ok) const = 0;
     /// Called when the body changed its height by itself.

@@ -30,3 +30,26 @@ TEST(FormatDateTime, DefaultsFollowTheProcessSettings) {
     EXPECT_EQ(DateToStr(t), "31/12/2024");
     FormatSettings() = TFormatSettings();
 }
+
+TEST(TryStrToDate, ReadsTheShortDateOrderAndRefusesWhatIsNoDate) {
+    using namespace std::chrono;
+    TFormatSettings dayFirst;
+    dayFirst.ShortDateFormat = "dd/mm/yyyy";
+    const struct {
+        const char* text;
+        const TFormatSettings& settings;
+        std::optional<year_month_day> expected;
+    } cases[] = {
+        {"2023-02-13", FormatSettings(), 2023y / February / 13},
+        {"2023/2/3", FormatSettings(), 2023y / February / 3},
+        {"13.02.2023", dayFirst, 2023y / February / 13},
+        {"24-1-5", FormatSettings(), 2024y / January / 5},
+        {"2023-02-30", FormatSettings(), std::nullopt},
+        {"2023-13-01", FormatSettings(), std::nullopt},
+        {"明天", FormatSettings(), std::nullopt},
+        {"", FormatSettings(), std::nullopt},
+        {"2023-02", FormatSettings(), std::nullopt},
+        {"20230-02-13", FormatSettings(), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TryStrToDate(c.text, c.settings), c.expected) << c.text;
+}

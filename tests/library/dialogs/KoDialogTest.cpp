@@ -4,12 +4,17 @@
 #include "library/dialogs/DialogTestSupport.h"
 
 #include <kokit/dialogs/KoDialogAsk.h>
+#include <kokit/dialogs/KoDialogCalendar.h>
 #include <kokit/dialogs/KoDialogInput.h>
 #include <kokit/dialogs/KoDialogMessage.h>
 #include <kokit/dialogs/KoDialogSlideSelect.h>
 #include <kokit/core/Helpers.h>
+#include <kokit/framework/CalendarView.h>
 #include <kokit/framework/Edit.h>
+#include <kokit/framework/FormatSettings.h>
 #include <kokit/framework/Memo.h>
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +300,76 @@ TEST_F(DialogTest, SlidesInUnlessAnimationIsOff) {
     overlay = NewestOverlay();
     EXPECT_EQ(overlay.Layout()->Align(), fw::TAlignLayout::Contents);
     EXPECT_EQ(overlay.Layout()->Position().Y, 0);
+}
+
+/// Today in the short date format, as the calendar dialog reads it.
+std::string TodayText() { return fw::DateToStr(fw::ToLocalParts(std::chrono::system_clock::now())); }
+
+TEST_F(DialogTest, CalendarAndSlideSelectAnswers) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TDialogProc)> Show;
+        bool PressOk;
+        TAnswer Expected;
+    };
+    TKoDialogCalendar calendar(Form);
+    TKoDialogSlideSelect slide(Form);
+    calendar.SetHaveAnimation(false);
+    slide.SetHaveAnimation(false);
+    const auto showDate = [&](std::string date) {
+        return [&calendar, date](TDialogProc proc) { calendar.Show(std::move(proc), date); };
+    };
+    const auto showSlide = [&](std::string definition) {
+        return [&slide, definition](TDialogProc proc) { slide.Show(std::move(proc), definition); };
+    };
+    const TCase cases[] = {
+        {"calendar, OK", showDate("2023-02-13"), true, {true, "2023-02-13"}},
+        {"calendar, Cancel", showDate("2023-02-13"), false, {false, "2023-02-13"}},
+        {"unreadable date opens on today", showDate("明天"), true, {true, TodayText()}},
+        {"the default date is today", showDate(""), true, {true, TodayText()}},
+        {"slide-select, OK", showSlide("(0,23),(0,59),(16,30)"), true, {true, "16,30"}},
+        {"slide-select, Cancel", showSlide("(0,23),(0,59),(16,30)"), false, {false, ""}},
+        {"\"5\" is no row", showSlide("(0,23),(0,59),(5,30)"), true, {true, "00,30"}},
+        {"\"05\" is", showSlide("(0,23),(0,59),(05,30)"), true, {true, "05,30"}},
+        {"one column", showSlide("(1,12),(1,31)"), true, {true, "01"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<TAnswer> answers;
+        c.Show(Recorder(answers));
+        const TOverlayView overlay = NewestOverlay();
+        Click(c.PressOk ? overlay.OkButton() : overlay.CancelButton());
+        Settle();
+        EXPECT_EQ(answers, std::vector<TAnswer>{c.Expected});
+    }
+}
+
+TEST_F(DialogTest, CalendarOpensAtTheBottomFollowsItsHeightAndCanBeCleared) {
+    TProbeDialog dialog(Form);
+    dialog.SetHaveAnimation(false);
+    std::vector<TAnswer> answers;
+    dialog.Show("2023-02-13", "请选择日期", DialogType::Calendar, Recorder(answers), DialogPlace::Top);
+    const TOverlayView overlay = NewestOverlay();
+    auto* view = overlay.Find<fw::TCalendarView>();
+    ASSERT_NE(view, nullptr);
+    auto bottomGap = [&] {
+        return Form->ClientSize().Height - overlay.Panel()->AbsoluteRect().Bottom;
+    };
+    EXPECT_EQ(bottomGap(), 55) << "a calendar always opens at the bottom";
+    EXPECT_EQ(overlay.Panel()->Height(), view->Height() + 80 + 44);
+
+    // Another month has another number of weeks: the panel follows, still at the bottom.
+    const float before = view->Height();
+    view->SetDateTime(std::chrono::year_month_day{std::chrono::year(2021), std::chrono::February,
+                                                  std::chrono::day(1)}); // four weeks
+    ASSERT_NE(view->Height(), before);
+    EXPECT_EQ(overlay.Panel()->Height(), view->Height() + 80 + 44);
+    EXPECT_EQ(bottomGap(), 55);
+
+    Headless.Click(*Form, view->LocalToAbsolute(view->ClearButtonRect().Center()));
+    Click(overlay.OkButton());
+    Settle();
+    EXPECT_EQ(answers, (std::vector<TAnswer>{{true, ""}})) << "OK after Clear";
 }
 
 TEST_F(DialogTest, AMalformedSlideSelectDefinitionOpensNothing) {

@@ -13,7 +13,6 @@
 // between its fields and buttons.
 
 #include <kokit/dialogs/DialogTypes.h>
-#include <kokit/dialogs/OverlayCloser.h>
 #include <kokit/framework/Component.h>
 #include <kokit/framework/TextEditor.h>
 #include <kokit/framework/Types.h>
@@ -99,7 +98,6 @@ private:
     std::string FaType;
     fw::TWeakRef<fw::TControl> FNowShowDialog_CancelSender;
     std::map<std::string, TDialogProc> FaProcDialogDictionary;
-    TDialogProc FaTempProcDialog;
     bool FHaveAnimation = true;
     /// The pieces of every overlay not yet freed, by suffix.
     std::map<std::string, std::shared_ptr<TUniversalDialog>> FDialogs;
