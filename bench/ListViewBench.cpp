@@ -92,7 +92,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     kokit::bench::TRatioReporter reporter({{
-        "frame scrolled by one row (us)",
         "BM_ScrollByOneRow/" + std::to_string(LongList),
         "BM_ScrollByOneRow/" + std::to_string(ShortList),
         1.1,

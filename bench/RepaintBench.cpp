@@ -147,15 +147,6 @@ BENCHMARK(BM_RawCairoPangoRepaint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kokit::bench::TRatioReporter reporter({{
-        "repaint through the controls vs raw Cairo/Pango (us)",
-        "BM_ControlsRepaint",
-        "BM_RawCairoPangoRepaint",
-        1.3,
-    }});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kokit::bench::RunWithRatios(argc, argv,
+                                       {{"BM_ControlsRepaint", "BM_RawCairoPangoRepaint", 1.3}});
 }

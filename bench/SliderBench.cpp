@@ -73,15 +73,7 @@ BENCHMARK(BM_SliderDragStep)
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kokit::bench::TRatioReporter reporter({{
-        "two one-row drag steps, each rendered (us)",
-        "BM_SliderDragStep/" + std::to_string(LongColumn),
-        "BM_SliderDragStep/" + std::to_string(ShortColumn),
-        1.1,
-    }});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kokit::bench::RunWithRatios(argc, argv,
+                                       {{"BM_SliderDragStep/" + std::to_string(LongColumn),
+                                         "BM_SliderDragStep/" + std::to_string(ShortColumn), 1.1}});
 }

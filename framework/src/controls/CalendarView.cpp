@@ -184,8 +184,10 @@ void TCalendarView::SetBackgroundColor(TAlphaColor v) {
     if (Assign(FBackgroundColor, v)) Repaint();
 }
 void TCalendarView::SetBackgroundCorners(TCorners corners, float radius) {
-    const bool changed = Assign(FBackgroundCorners, corners) | Assign(FBackgroundRadius, radius);
-    if (changed) Repaint();
+    if (corners == FBackgroundCorners && radius == FBackgroundRadius) return;
+    FBackgroundCorners = corners;
+    FBackgroundRadius = radius;
+    Repaint();
 }
 
 // ---- geometry -------------------------------------------------------------------------
