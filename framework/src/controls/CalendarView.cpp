@@ -184,8 +184,10 @@ void TCalendarView::SetBackgroundColor(TAlphaColor v) {
     if (Assign(FBackgroundColor, v)) Repaint();
 }
 void TCalendarView::SetBackgroundCorners(TCorners corners, float radius) {
-    const bool changed = Assign(FBackgroundCorners, corners) | Assign(FBackgroundRadius, radius);
-    if (changed) Repaint();
+    if (corners == FBackgroundCorners && radius == FBackgroundRadius) return;
+    FBackgroundCorners = corners;
+    FBackgroundRadius = radius;
+    Repaint();
 }
 
 // ---- geometry -------------------------------------------------------------------------
@@ -331,11 +333,12 @@ void TCalendarView::PaintDays(TCanvas& canvas, const TGeometry& g) const {
             const bool isToday = cell.Date == today;
             const float radius = std::min(r.Width(), r.Height()) / 2 - CircleInset;
             const TRectF circle = Square(Centre(r), radius);
-            if (selected) {
+            const bool roomForCircle = radius > 0;
+            if (selected && roomForCircle) {
                 canvas.Fill().SetKind(TBrushKind::Solid);
                 canvas.Fill().SetColor(FSelectedColor);
                 canvas.FillEllipse(circle, opacity);
-            } else if (isToday) {
+            } else if (isToday && roomForCircle) {
                 SetPen(canvas, FSelectedColor, 1);
                 canvas.DrawEllipse(circle, opacity);
             }

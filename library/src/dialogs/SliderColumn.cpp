@@ -50,8 +50,6 @@ TSliderColumn::TSliderColumn(TComponent* AOwner) : TRectangle(AOwner), FTmr(new 
     CurTmr = FTmr;
 }
 
-TSliderColumn::~TSliderColumn() = default;
-
 const std::string& TSliderColumn::Author() const { return KokitAuthor(); }
 const std::string& TSliderColumn::Version() const { return KokitVersion(); }
 
@@ -154,7 +152,8 @@ std::string TSliderColumn::GetString() {
 
 void TSliderColumn::Tick() {
     if (txtLst.empty()) return;
-    // The pointer left the column: whatever drag was going on has ended.
+    // The pointer left the column (the form tracks what lies under it): whatever drag
+    // was going on has ended.
     if (!IsMouseOver()) {
         FDragPoint.reset();
         Clamp();

@@ -48,7 +48,6 @@ public:
     };
 
     explicit TSliderColumn(fw::TComponent* AOwner);
-    ~TSliderColumn() override;
 
     /// Builds the rows from items separated by divChar (separators at either end give no
     /// empty rows); the first item starts in the band. Works once per column.
