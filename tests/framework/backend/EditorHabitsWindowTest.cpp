@@ -61,6 +61,16 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return Edit->ContextMenu() != nullptr; }))
             << "the right button opened no menu";
         TContextMenu* menu = Edit->ContextMenu();
+        // The menu is on the screen: its commands' ink shows inside its panel.
+        const TRectF panel = menu->PanelRect();
+        const bool shown = PumpUntil([&] {
+            const TBitmap shot = Screenshot(BuildDirectory() / "editor-menu-window-test.png");
+            for (int y = int(panel.Top) + 4; y < int(panel.Bottom) - 4; ++y)
+                for (int x = int(panel.Left) + 4; x < int(panel.Right) - 4; ++x)
+                    if (GreenOf(shot.GetPixel(x, y)) < 100) return true;
+            return false;
+        });
+        EXPECT_TRUE(shown) << "no menu on the screen";
         int index = -1;
         for (int i = 0; i < int(menu->Items().size()); ++i)
             if (menu->Items()[std::size_t(i)].Text == text) index = i;
