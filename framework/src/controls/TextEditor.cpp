@@ -7,7 +7,7 @@
 #include <kokit/framework/Timer.h>
 
 #include "TextEditView.h"
-#include "text/Utf8.h"
+#include <kokit/framework/Utf8.h>
 
 #include <algorithm>
 #include <cmath>

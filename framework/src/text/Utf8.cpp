@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include <kokit/framework/Utf8.h>
 
 namespace kokit::fw::utf8 {
 

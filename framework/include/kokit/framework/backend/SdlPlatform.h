@@ -64,8 +64,11 @@ public:
     std::string PrimarySelectionText() const override;
     void SetPrimarySelectionText(const std::string& text) override;
     void ShowMessage(const std::string& title, const std::string& message) override;
+    void ShowException(const std::string& message) override;
     std::optional<std::string> OpenFileDialog(const std::string& title,
                                               const std::vector<TFileFilter>& filters) override;
+    /// A desktop has no on-screen keyboard to switch.
+    void SetVKAutoShowMode(TVKAutoShowMode) override {}
 
     /// The SDL video driver in use, e.g. "x11".
     const std::string& VideoDriver() const;
