@@ -102,20 +102,31 @@ TGlyphImage Rasterize(cairo_scaled_font_t* font, PangoGlyph glyph, int phase) {
     return image;
 }
 
+using FontFacePtr = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
+
 class TGlyphCache {
 public:
     const TGlyphImage& Get(cairo_scaled_font_t* font, PangoGlyph glyph, int phase) {
         cairo_matrix_t m;
         cairo_scaled_font_get_scale_matrix(font, &m);
-        const TGlyphKey key{cairo_scaled_font_get_font_face(font), std::lround(m.xx * FixedOne),
-                            std::lround(m.xy * FixedOne), glyph, phase};
+        cairo_font_face_t* face = cairo_scaled_font_get_font_face(font);
+        const TGlyphKey key{face, std::lround(m.xx * FixedOne), std::lround(m.xy * FixedOne),
+                            glyph, phase};
         if (const auto found = FImages.find(key); found != FImages.end()) return found->second;
-        if (FImages.size() >= MaxCachedGlyphs) FImages.clear();
+        if (FImages.size() >= MaxCachedGlyphs) {
+            FImages.clear();
+            FFaces.clear();
+        }
+        // The images are found by their face's address: holding the face keeps that
+        // address from going to another font while they are kept.
+        if (!FFaces.contains(face))
+            FFaces.emplace(face, FontFacePtr(cairo_font_face_reference(face), cairo_font_face_destroy));
         return FImages.emplace(key, Rasterize(font, glyph, phase)).first->second;
     }
 
 private:
     std::unordered_map<TGlyphKey, TGlyphImage, TGlyphKeyHash> FImages;
+    std::unordered_map<cairo_font_face_t*, FontFacePtr> FFaces;
 };
 
 struct TPlacedGlyph {
