@@ -1,7 +1,7 @@
 // The editors' desktop habits in a real window, driven with xdotool: the context menu
 // opened with the right button runs its commands, Ctrl+Z takes a cut back, the memo's
-// scroll bar drags the text the way the thumb moves, and the middle button pastes the X
-// primary selection.
+// scroll bar drags the text the way the thumb moves, the middle button pastes the X
+// primary selection and a triple click takes a line.
 
 #include <kokit/framework/ContextMenu.h>
 #include <kokit/framework/Edit.h>
@@ -120,4 +120,13 @@ TEST_F(EditorHabitsWindow, TheMiddleButtonPastesThePrimarySelection) {
     Memo->SetSelLength(9); // "Memo line"
     At(kEditBounds.Center(), {"click", "2"});
     EXPECT_TRUE(PumpUntil([&] { return Edit->Text() == "Memo line"; })) << Edit->Text();
+}
+
+TEST_F(EditorHabitsWindow, ATripleClickSelectsTheMemoLine) {
+    const TPointF onThirdLine{kMemoBounds.Left + 30,
+                              kMemoBounds.Top + TCustomTextEditor::TextPadding + 40};
+    At(onThirdLine, {"click", "--repeat", "3", "--delay", "80", "1"});
+    EXPECT_TRUE(PumpUntil([&] { return Memo->SelText().starts_with("Memo line "); }))
+        << "selected: \"" << Memo->SelText() << "\"";
+    EXPECT_EQ(Memo->SelText().find('\n'), std::string::npos) << "the line, not its break";
 }
