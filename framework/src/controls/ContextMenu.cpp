@@ -37,7 +37,6 @@ void TContextMenu::Close() {
     if (!IsOpen()) return;
     FPressedItem = -1;
     SetVisible(false);
-    if (OnClose) OnClose(this);
 }
 
 void TContextMenu::PlacePanel(const TCommonCustomForm& form, TPointF at) {

@@ -32,7 +32,8 @@ inline void SetLayoutText(PangoLayout* layout, const std::string& text) {
 
 /// This thread's Pango context: unrounded glyph positions and unhinted metrics, so
 /// widths are exact and do not change with the drawing scale; grey antialiasing with
-/// slight hinting, which keeps small UI text crisp on any background.
+/// slight hinting, which keeps small UI text crisp on any background. Text layouts draw
+/// the glyphs at those unrounded positions themselves (SubpixelGlyphs.h).
 PangoContext* ThreadPangoContext();
 
 /// Family, absolute pixel size, weight and slant of a font.

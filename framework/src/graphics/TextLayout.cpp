@@ -6,6 +6,7 @@
 #include "CairoHandles.h"
 #include "CairoPath.h"
 #include "PangoText.h"
+#include "SubpixelGlyphs.h"
 #include "WordTrimming.h"
 
 #include <pango/pangocairo.h>
@@ -236,9 +237,16 @@ void TTextLayout::RenderLayout(TCanvas& canvas) const {
     cairo_t* cr = canvas.Context();
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, origin.X, origin.Y);
     detail::SetSourceColor(cr, FColor, FOpacity);
-    pango_cairo_show_layout(cr, s.Layout.get());
+    // Lines under or through the text are Pango's to draw, and so is whatever the
+    // quarter-pixel glyph drawing declines.
+    const bool decorated = FFont.Style().Contains(TFontStyle::Underline) ||
+                           FFont.Style().Contains(TFontStyle::StrikeOut);
+    if (decorated ||
+        !detail::ShowLayoutWithSubpixelGlyphs(cr, s.Layout.get(), origin.X, origin.Y)) {
+        cairo_move_to(cr, origin.X, origin.Y);
+        pango_cairo_show_layout(cr, s.Layout.get());
+    }
     cairo_restore(cr);
 }
 

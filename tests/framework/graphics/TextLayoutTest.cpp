@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace kokit::fw {
 namespace {
@@ -221,6 +225,69 @@ TEST(TextLayoutTest, ThreadsMeasureIndependently) {
     second.join();
     EXPECT_EQ(results[0], expected);
     EXPECT_EQ(results[1], expected);
+}
+
+/// Black text on white at a left edge that falls between pixels.
+TBitmap RenderLine(const std::string& text, float size, float left) {
+    TBitmap bitmap(160, 24);
+    bitmap.Clear(TAlphaColors::White);
+    TCanvas canvas(bitmap);
+    TTextLayout layout;
+    layout.SetFont(TFont(TFont::DefaultFamily, size));
+    layout.SetColor(TAlphaColors::Black);
+    layout.SetTopLeft({left, 2});
+    layout.SetText(text);
+    layout.RenderLayout(canvas);
+    return bitmap;
+}
+
+/// The ink-weighted centre of each run of inked columns, left to right.
+std::vector<double> StemCentres(const TBitmap& bitmap) {
+    std::vector<double> centres;
+    double weight = 0, moment = 0;
+    for (int x = 0; x <= bitmap.Width(); ++x) {
+        double ink = 0;
+        for (int y = 0; x < bitmap.Width() && y < bitmap.Height(); ++y)
+            ink += 255 - GreenOf(bitmap.GetPixel(x, y));
+        if (ink > 0) {
+            weight += ink;
+            moment += ink * x;
+        } else if (weight > 0) {
+            centres.push_back(moment / weight);
+            weight = moment = 0;
+        }
+    }
+    return centres;
+}
+
+TEST(TextLayoutTest, SmallLatinGlyphsKeepEvenGapsWhileCjkStaysOnWholePixels) {
+    // "l" and a space advance by a fraction of a pixel: glyphs snapped to whole pixels
+    // would stand alternately a pixel nearer and further apart.
+    for (const float size : {10.0f, 12.0f, 13.0f}) {
+        SCOPED_TRACE(size);
+        const std::vector<double> stems = StemCentres(RenderLine("l l l l l l l l l l", size, 3.3f));
+        ASSERT_EQ(stems.size(), 10u);
+        double narrowest = 1e9, widest = 0;
+        for (std::size_t i = 1; i < stems.size(); ++i) {
+            narrowest = std::min(narrowest, stems[i] - stems[i - 1]);
+            widest = std::max(widest, stems[i] - stems[i - 1]);
+        }
+        EXPECT_LT(widest - narrowest, 0.4) << "gaps from " << narrowest << " to " << widest;
+    }
+    // An ideograph after a Latin letter, starting between pixels, looks exactly as it
+    // does at the nearest whole pixel.
+    const TBitmap alone = RenderLine("中", 12, 20);
+    TTextLayout measure;
+    measure.SetFont(TFont(TFont::DefaultFamily, 12));
+    measure.SetText("a中");
+    const float start = 20.4f - measure.CaretRect(1).Left;
+    const TBitmap after = RenderLine("a中", 12, start);
+    const int shift = int(std::lround(start + measure.CaretRect(1).Left)) - 20;
+    int differing = 0;
+    for (int y = 0; y < alone.Height(); ++y)
+        for (int x = 21; x < 40; ++x)
+            if (alone.GetPixel(x, y) != after.GetPixel(x + shift, y)) ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace

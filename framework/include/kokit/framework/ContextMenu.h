@@ -50,9 +50,6 @@ public:
     /// when the key was used.
     bool HandleKey(int key);
 
-    /// The menu closed, whether a command ran or not (before the command runs).
-    TNotifyEvent OnClose;
-
     void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     void MouseMove(TShiftState Shift, float X, float Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;

@@ -191,7 +191,8 @@ protected:
     /// The area children are laid out in (local rect less padding).
     virtual TRectF ContentRect() const;
     /// The area Repaint marks, in local coordinates; a control that draws beyond its
-    /// bounds (grips, a focus ring) widens it.
+    /// bounds (grips, a focus ring) widens it. Paint and OnPaint run only when the area
+    /// being repainted meets it, so everything a control draws must lie inside it.
     virtual TRectF UpdateRect() const { return LocalRect(); }
     /// Lays out the children; the default applies Align, Margins and Anchors.
     virtual void DoRealign();
