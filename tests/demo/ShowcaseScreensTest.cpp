@@ -59,6 +59,7 @@ protected:
 
 TEST_F(ShowcaseScreens, SignatureScreenSignsClearsUndoesAndShowsThePicture) {
     TForm10& screen = Open<TForm10>(10);
+    ASSERT_NE(screen.KoSignaturePad1->FSignatureBitmap(), nullptr);
     Scribble(*screen.KoSignaturePad1);
     const int ink = Ink(*screen.KoSignaturePad1->FSignatureBitmap());
     EXPECT_GT(ink, 100) << "the mouse writes on the pad";

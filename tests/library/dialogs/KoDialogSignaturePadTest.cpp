@@ -117,7 +117,8 @@ TEST_F(KoDialogSignaturePadTest, ClearButtonEmptiesThePadAndKeepsTheOverlay) {
 TEST_F(KoDialogSignaturePadTest, ShowWhileClosingBuildsAFreshOverlayWithItsOwnCallback) {
     Open({400, 700});
     int firstAnswers = 0;
-    Dialog->show([&](const fw::TBitmap&) { ++firstAnswers; });
+    Dialog->show([&](const fw::TBitmap&) { ++firstAnswers; }); // the newest show's answer
+    Headless.Advance(SlideMs);
     Headless.Click(*Form, FinishButton()); // closing: the answer comes next turn
     Show();                                // the new overlay, with the fixture's callback
     EXPECT_TRUE(Dialog->IsOpen());
