@@ -191,6 +191,7 @@ bool TCustomScrollBox::ChildrenMouseDown(TControl* AObject, TMouseButton Button,
     if (Button != TMouseButton::Left) return false;
     // With nothing to scroll, a drag belongs to the child under it (a slider, a colour
     // panel, a signature pad), not to the box.
+    UpdateContentBounds();
     if (!FCalculations->CanScrollHorizontally() && !FCalculations->CanScrollVertically())
         return false;
     BeginTracking(AbsoluteToLocal(AbsolutePoint));
