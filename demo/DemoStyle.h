@@ -52,7 +52,7 @@ kokit::TKoButton* CreateButton(kokit::fw::TComponent* owner, kokit::fw::TFmxObje
 
 /// Every screen of the demo is this wide.
 inline constexpr float kScreenWidth = 320;
-inline constexpr float kActionHeight = 44;
+inline constexpr float kEntryHeight = 44;
 inline constexpr kokit::fw::TAlphaColor kTomato = 0xFFFF6347;
 
 /// The showcases' light look: white, a faint outline, rounded corners, a faint hover.
@@ -65,7 +65,7 @@ inline constexpr float kActionMargin = 10;
 kokit::TKoButton* CreateActionButton(kokit::fw::TComponent* owner, kokit::fw::TFmxObject* parent,
                                     const std::string& name, const std::string& caption,
                                     float width = kScreenWidth - 2 * kActionMargin,
-                                    float height = kActionHeight);
+                                    float height = kEntryHeight);
 
 /// A label at bounds (left-aligned, one line unless it wraps).
 kokit::TKoText* CreateLabel(kokit::fw::TComponent* owner, kokit::fw::TFmxObject* parent,
