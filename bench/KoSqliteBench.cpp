@@ -9,6 +9,8 @@
 #include <kokit/data/KoQuery.h>
 #include <kokit/data/KoSqlite.h>
 
+#include "CompareInBatches.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
@@ -178,30 +180,14 @@ TBenchStores& Stores() {
     return stores;
 }
 
-/// Times the store and the direct reference in alternating batches of the same work, so
-/// that both meet the same load of the machine, and reports both rates and their ratio.
+/// Times the store and the direct reference on the same load, and reports both rates and
+/// their ratio.
 template <typename StoreOperation, typename DirectOperation>
 void CompareInBatches(benchmark::State& state, StoreOperation store, DirectOperation direct) {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration storeTime{}, directTime{};
-    int call = 0;
-    const auto timeBatch = [&call](auto& operation) {
-        const auto start = Clock::now();
-        for (int i = 0; i < Batch; ++i)
-            operation(call + i);
-        return Clock::now() - start;
-    };
-    for (auto _ : state) {
-        const bool storeFirst = call / Batch % 2 == 0; // neither always meets a warmer cache
-        if (storeFirst) storeTime += timeBatch(store);
-        directTime += timeBatch(direct);
-        if (!storeFirst) storeTime += timeBatch(store);
-        call += Batch;
-    }
-    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
-    state.counters["store_op/s"] = call / seconds(storeTime);
-    state.counters["direct_op/s"] = call / seconds(directTime);
-    state.counters["ratio"] = seconds(directTime) / seconds(storeTime);
+    const kokit::bench::TBatchTimes t = kokit::bench::CompareInBatches(state, Batch, store, direct);
+    state.counters["store_op/s"] = double(t.Calls) / t.OursSeconds;
+    state.counters["direct_op/s"] = double(t.Calls) / t.ReferenceSeconds;
+    state.counters["ratio"] = t.ReferenceSeconds / t.OursSeconds;
 }
 
 void BM_ConfigSet(benchmark::State& state) {

@@ -5,8 +5,10 @@
 
 #include "Screenshots.h"
 #include "Unit1.h"
+#include "screens/MediaSamples.h"
 
 #include <kokit/framework/Application.h>
+#include <kokit/framework/Camera.h>
 #include <kokit/framework/FormatSettings.h>
 #include <kokit/framework/backend/DefaultPlatform.h>
 #include <kokit/framework/backend/HeadlessPlatform.h>
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
         return Usage(argv[0]);
 
     SetProcessFormats();
+    // Without a camera (or with KOKIT_CAMERA=synthetic) the scanner shows a moving sample
+    // holding a QR code.
+    SetSyntheticCameraRenderer(pkokit::MovingQrSample(pkokit::kScanSampleText));
     int status = 0;
     {
         std::unique_ptr<IPlatform> platform;

@@ -14,7 +14,7 @@ TFormScan* TKoScan::ScanForm() {
     form->DoMyJob = OnGetResult;
     form->ScanWidth = FScanWidth;
     form->ScanHeight = FScanHeight;
-    if (!FScanBorderBitmap.IsEmpty()) form->RectangleScan->Fill().SetBitmap(FScanBorderBitmap);
+    if (!FScanBorderBitmap.IsEmpty()) form->SetScanBorderBitmap(FScanBorderBitmap);
     if (!FScanHorizontalLineBitmap.IsEmpty()) form->Image3->SetBitmap(FScanHorizontalLineBitmap);
     form->IsContinuousScanning = FIsContinuousScan;
     return form;

@@ -13,13 +13,15 @@ bool HasTranslucentPixels(const fw::TBitmap& bitmap) {
     fw::TBitmap& pixels = const_cast<fw::TBitmap&>(bitmap); // read-only mapping
     fw::TBitmapData data;
     if (!pixels.Map(fw::TMapAccess::Read, data)) return false;
-    bool translucent = false;
-    for (int y = 0; y < data.Height && !translucent; ++y) {
+    // The AND of all pixels keeps alpha 0xFF only when every pixel is opaque.
+    std::uint32_t all = 0xFFFFFFFFu;
+    for (int y = 0; y < data.Height; ++y) {
         const std::uint32_t* row = data.Scanline(y);
-        translucent = std::any_of(row, row + data.Width, [](std::uint32_t p) { return (p >> 24) != 0xFF; });
+        for (int x = 0; x < data.Width; ++x) all &= row[x];
+        if ((all >> 24) != 0xFF) break;
     }
     pixels.Unmap(data);
-    return translucent;
+    return (all >> 24) != 0xFF;
 }
 
 /// Hidden pixels of a translucent picture are often stored black; over white they

@@ -17,16 +17,17 @@ constexpr float kLine = 2.2f;
 /// drawing area: a centred square of side `side` units.
 struct TIconCanvas {
     fw::TBitmap Bitmap;
-    TIconCanvas(float width, float height)
-        : Bitmap(int(std::lround(width * kPixelsPerUnit)), int(std::lround(height * kPixelsPerUnit))) {
+    TIconCanvas(float width, float height, fw::TAlphaColor color = fw::TAlphaColors::White,
+                float pixelsPerUnit = kPixelsPerUnit)
+        : Bitmap(std::max(1, int(std::lround(width * pixelsPerUnit))), std::max(1, int(std::lround(height * pixelsPerUnit)))) {
         Bitmap.Clear(0);
         Canvas().BeginScene();
-        Canvas().SetMatrix(fw::TMatrix::Scaling(kPixelsPerUnit, kPixelsPerUnit));
-        Canvas().Stroke().SetColor(fw::TAlphaColors::White);
+        Canvas().SetMatrix(fw::TMatrix::Scaling(pixelsPerUnit, pixelsPerUnit));
+        Canvas().Stroke().SetColor(color);
         Canvas().Stroke().SetThickness(kLine);
         Canvas().Stroke().SetCap(fw::TStrokeCap::Round);
         Canvas().Stroke().SetJoin(fw::TStrokeJoin::Round);
-        Canvas().Fill().SetColor(fw::TAlphaColors::White);
+        Canvas().Fill().SetColor(color);
     }
     fw::TCanvas& Canvas() { return Bitmap.Canvas(); }
     fw::TBitmap Finish() {
@@ -53,8 +54,8 @@ void DrawTurn(TIconCanvas& c, fw::TPointF m, float s, bool left) {
 }
 } // namespace
 
-fw::TBitmap DrawScreenIcon(TScreenIcon icon, float width, float height) {
-    TIconCanvas c(width, height);
+fw::TBitmap DrawScreenIcon(TScreenIcon icon, float width, float height, fw::TAlphaColor color) {
+    TIconCanvas c(width, height, color);
     const fw::TPointF m{width / 2, height / 2};
     const float s = std::min(width, height) * 0.3f;
     switch (icon) {
@@ -89,8 +90,8 @@ fw::TBitmap DrawScreenIcon(TScreenIcon icon, float width, float height) {
     return c.Finish();
 }
 
-fw::TBitmap DrawScanBorder(float width, float height) {
-    TIconCanvas c(width, height);
+fw::TBitmap DrawScanBorder(float width, float height, float pixelsPerUnit) {
+    TIconCanvas c(width, height, kScanGreen, pixelsPerUnit);
     const float arm = std::min(width, height) * 0.12f, t = 2;
     c.Canvas().Stroke().SetColor(kScanGreen);
     c.Canvas().Stroke().SetThickness(2 * t);
@@ -108,6 +109,7 @@ fw::TBitmap DrawScanLine(float width, float height) {
     fw::TGradient gradient;
     gradient.Points = {{kScanGreen & 0x00FFFFFF, 0}, {kScanGreen, 0.5f}, {kScanGreen & 0x00FFFFFF, 1}};
     gradient.StopPosition = {1, 0};
+    c.Canvas().Fill().SetKind(fw::TBrushKind::Gradient);
     c.Canvas().Fill().SetGradient(gradient);
     c.Canvas().FillEllipse({0, height * 0.3f, width, height * 0.7f}, 1);
     return c.Finish();

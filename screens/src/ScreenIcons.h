@@ -9,10 +9,11 @@ namespace kokit::screens {
 
 enum class TScreenIcon { Back, More, Torch, SwitchCamera, OpenFile, TurnLeft, TurnRight };
 
-/// A white line icon of width × height units.
-fw::TBitmap DrawScreenIcon(TScreenIcon icon, float width, float height);
-/// Green corner marks of the scan window.
-fw::TBitmap DrawScanBorder(float width, float height);
+/// A line icon of width × height units (white, for dark bars, unless told otherwise).
+fw::TBitmap DrawScreenIcon(TScreenIcon icon, float width, float height,
+                           fw::TAlphaColor color = fw::TAlphaColors::White);
+/// Green corner marks of the scan window, pixelsPerUnit device pixels per unit.
+fw::TBitmap DrawScanBorder(float width, float height, float pixelsPerUnit);
 /// The scan line: a green glow fading out at both ends.
 fw::TBitmap DrawScanLine(float width, float height);
 

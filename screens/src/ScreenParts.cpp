@@ -23,12 +23,12 @@ fw::TText* MakeText(fw::TComponent* owner, fw::TFmxObject* parent, const std::st
 }
 
 fw::TImage* MakeIconButton(fw::TComponent* owner, fw::TFmxObject* parent, const std::string& name,
-                           TScreenIcon icon, float width, float height) {
+                           TScreenIcon icon, float width, float height, fw::TAlphaColor color) {
     auto* image = new fw::TImage(owner);
     image->SetName(name);
     image->SetParent(parent);
     image->SetSize(width, height);
-    image->SetBitmap(DrawScreenIcon(icon, width, height));
+    image->SetBitmap(DrawScreenIcon(icon, width, height, color));
     image->SetWrapMode(fw::TImageWrapMode::Stretch);
     image->OnMouseEnter = [image](fw::TComponent*) { image->SetOpacity(kHoverOpacity); };
     image->OnMouseLeave = [image](fw::TComponent*) { image->SetOpacity(1); };

@@ -17,7 +17,8 @@ fw::TText* MakeText(fw::TComponent* owner, fw::TFmxObject* parent, const std::st
 
 /// A picture button: hover dims it to 0.4, leaving restores it.
 fw::TImage* MakeIconButton(fw::TComponent* owner, fw::TFmxObject* parent, const std::string& name,
-                           TScreenIcon icon, float width, float height);
+                           TScreenIcon icon, float width, float height,
+                           fw::TAlphaColor color = fw::TAlphaColors::White);
 
 struct TTopBar {
     fw::TRectangle* Rectangle_02 = nullptr;

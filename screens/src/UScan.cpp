@@ -19,11 +19,16 @@ constexpr float kMaskOpacity = 0.5f;
 constexpr TAlphaColor kScanStroke = 0xFF666666;
 constexpr TAlphaColor kWindowTextColor = 0xFFCACACA;
 constexpr TAlphaColor kNextColor = 0xFFF80707;
-constexpr float kPromptFontSize = 17.1f, kTorchFontSize = 13.1f;
+constexpr float kPromptFontSize = 17.1f, kTorchFontSize = 13.1f, kWindowTextFontSize = 14;
+constexpr float kTorchWidth = 49, kTorchHeight = 41;
+/// The torch caption sits under the torch, wider than it and centred on it.
+constexpr TRectF kTorchCaption{-30, kTorchHeight, kTorchWidth + 30, kTorchHeight + 20};
 constexpr float kScanLineSideMargin = 10;
 constexpr float kScanLineTravelPerThreeSeconds = 185;
-constexpr float kMarginBeside = 30;
-constexpr float kCameraButtonWidth = 65, kCameraButtonHeight = 55;
+constexpr float kTorchTopMargin = 30;
+/// Room a too-wide scan window leaves beside it.
+constexpr float kScanWidthInset = 30;
+constexpr float kCameraButtonWidth = 65, kCameraButtonHeight = 55, kCameraButtonBottom = 15;
 
 const char kTapForWholePicture[] = "点击切换为全屏识别";
 const char kTapForWindow[] = "点击切换为扫描框内识别";
@@ -67,8 +72,7 @@ TFormScan::TFormScan(TComponent* AOwner)
     : TFullScreenWindow(AOwner), FBitmap(std::make_unique<TBitmap>(1, 1)), FDecoder(TScanDecoder::Decode) {
     SetName("FormScan");
     SetCaption("FormScan");
-    SetClientSize({320, 584});
-    SetPosition(TFormPosition::MainFormCenter);
+    FillScreen({320, 584});
     SetFillColor(TAlphaColors::Black);
     FBitmap->Clear(TAlphaColors::White);
 
@@ -165,18 +169,18 @@ void TFormScan::BuildMask() {
     RectangleScan->SetName("RectangleScan");
     RectangleScan->SetParent(GridPanelLayout2);
     GridPanelLayout2->SetControlCell(RectangleScan, 1, 1);
-    RectangleScan->Fill().SetBitmap(screens::DrawScanBorder(DefaultScanSize, DefaultScanSize));
+    RectangleScan->Fill().SetKind(TBrushKind::Bitmap);
     RectangleScan->Fill().SetWrapMode(TWrapMode::TileStretch);
     RectangleScan->Stroke().SetColor(kScanStroke);
     RectangleScan->Stroke().SetThickness(0.5f);
     RectangleScan->SetClipChildren(true);
 
-    Image_shoudiantong = screens::MakeIconButton(this, Rectanglescanback, "Image_shoudiantong", TScreenIcon::Torch, 49, 41);
+    Image_shoudiantong = screens::MakeIconButton(this, Rectanglescanback, "Image_shoudiantong", TScreenIcon::Torch, kTorchWidth, kTorchHeight);
     Image_shoudiantong->SetAlign(TAlignLayout::Center);
-    Image_shoudiantong->SetMargins({0, kMarginBeside, 0, 0});
+    Image_shoudiantong->SetMargins({0, kTorchTopMargin, 0, 0});
     Image_shoudiantong->OnClick = [this](TComponent* s) { Image_shoudiantongClick(s); };
     Text2 = screens::MakeText(this, Image_shoudiantong, "Text2", "轻触照亮", kTorchFontSize, TAlphaColors::White);
-    Text2->SetBounds(-30, 41, 109, 20);
+    Text2->SetBounds(kTorchCaption.Left, kTorchCaption.Top, kTorchCaption.Width(), kTorchCaption.Height());
     Text2->SetHitTest(false);
 
     Image3 = new TImage(this);
@@ -193,7 +197,7 @@ void TFormScan::BuildMask() {
     FloatAnimation1->SetAutoReverse(true);
     FloatAnimation1->SetLoop(true);
 
-    Text_shibiefanwei = screens::MakeText(this, RectangleScan, "Text_shibiefanwei", kTapForWholePicture, 14, kWindowTextColor);
+    Text_shibiefanwei = screens::MakeText(this, RectangleScan, "Text_shibiefanwei", kTapForWholePicture, kWindowTextFontSize, kWindowTextColor);
     Text_shibiefanwei->SetSize(161, 92);
     Text_shibiefanwei->SetAlign(TAlignLayout::Center);
     Text_shibiefanwei->SetMargins({0, 0, 0, 15});
@@ -257,11 +261,12 @@ void TFormScan::PopupBoxSettingChange(TComponent*) {
 
 void TFormScan::FormShow() {
     const float clientWidth = ClientWidth(), clientHeight = ClientHeight();
-    if (ScanWidth >= clientWidth) ScanWidth = clientWidth - kMarginBeside;
+    if (ScanWidth >= clientWidth) ScanWidth = clientWidth - kScanWidthInset;
     if (ScanHeight >= clientHeight) ScanHeight = clientHeight / 2;
     using S = TGridPanelLayout::TSizeStyle;
     GridPanelLayout2->SetColumnCollection({{S::Percent, 50}, {S::Absolute, ScanWidth}, {S::Percent, 50}});
     GridPanelLayout2->SetRowCollection({{S::Percent, 50}, {S::Absolute, ScanHeight}, {S::Percent, 50}});
+    PlaceButtons();
     Realign();
     CalcScanDR();
     PlaceScanLine();
@@ -273,7 +278,33 @@ void TFormScan::FormShow() {
     });
 }
 
+void TFormScan::SetScanBorderBitmap(const TBitmap& border) {
+    FScanBorderSource = border;
+    UpdateScanBorder();
+}
+
+void TFormScan::UpdateScanBorder() {
+    // Made at the window's size in device pixels, so that painting copies it unscaled:
+    // a picture brush scaled on every repaint costs more than the rest of the window.
+    const float w = RectangleScan->Width(), h = RectangleScan->Height(), scale = Scale();
+    if (w <= 0 || h <= 0) return;
+    if (FScanBorderSource.IsEmpty()) {
+        RectangleScan->Fill().SetBitmap(screens::DrawScanBorder(w, h, scale));
+        return;
+    }
+    TBitmap sized(int(std::lround(w * scale)), int(std::lround(h * scale)));
+    sized.Clear(0);
+    TCanvas& canvas = sized.Canvas();
+    if (canvas.BeginScene()) {
+        canvas.DrawBitmap(FScanBorderSource, TRectF::FromSize(float(FScanBorderSource.Width()), float(FScanBorderSource.Height())),
+                          TRectF::FromSize(float(sized.Width()), float(sized.Height())), 1, false);
+        canvas.EndScene();
+    }
+    RectangleScan->Fill().SetBitmap(sized);
+}
+
 void TFormScan::PlaceScanLine() {
+    UpdateScanBorder();
     const float width = std::max(0.f, RectangleScan->Width() - 2 * kScanLineSideMargin);
     Image3->SetBounds(kScanLineSideMargin, 0, width, ScanLineHeight);
     // A window lower than the line leaves no room to move it: the line stays still.
@@ -310,12 +341,17 @@ void TFormScan::DeferredShow() {
 void TFormScan::Resize() {
     TFullScreenWindow::Resize();
     if (!Image4) return; // still being built
-    const bool portrait = ClientWidth() < ClientHeight();
-    Image_shoudiantong->SetParent(portrait ? Rectanglescanback : Rectangle2);
-    Image4->SetPosition({(ClientWidth() - kCameraButtonWidth) / 2, ClientHeight() - kCameraButtonHeight - 10});
+    PlaceButtons();
     Realign();
     CalcScanDR();
     PlaceScanLine();
+    UpdatePreview();
+}
+
+void TFormScan::PlaceButtons() {
+    const bool portrait = ClientWidth() < ClientHeight();
+    Image_shoudiantong->SetParent(portrait ? Rectanglescanback : Rectangle2);
+    Image4->SetPosition({(ClientWidth() - kCameraButtonWidth) / 2, ClientHeight() - kCameraButtonHeight - kCameraButtonBottom});
 }
 
 void TFormScan::CalcScanDR() {
@@ -331,21 +367,36 @@ void TFormScan::CalcScanDR() {
     ScanDR = TRectF::FromSize(RectangleScan->Width() * factor, RectangleScan->Height() * factor);
 }
 
-void TFormScan::PaintPreview(TCanvas& canvas) {
+TRectF TFormScan::PreviewRect() const {
     const TRectF box = PaintBox->LocalRect();
-    canvas.Fill().SetKind(TBrushKind::Solid);
-    canvas.Fill().SetColor(TAlphaColors::Black);
-    canvas.FillRect(box, 1);
     const float w = float(FBitmap->Width()), h = float(FBitmap->Height());
-    if (w <= 0 || box.Width() <= 0 || box.Height() <= 0) return;
+    if (w <= 0 || h <= 0 || box.Width() <= 0 || box.Height() <= 0) return {};
     float dw = w, dh = h;
+    // Smaller than the box both ways: at its own size; else fitted into it.
     if (w >= box.Width() || h >= box.Height()) {
         const float scale = std::max(w / box.Width(), h / box.Height());
         dw = w / scale;
         dh = h / scale;
     }
-    const TRectF dest{(box.Width() - dw) / 2, (box.Height() - dh) / 2, (box.Width() + dw) / 2, (box.Height() + dh) / 2};
-    canvas.DrawBitmap(*FBitmap, TRectF::FromSize(w, h), dest, 1, false);
+    return {(box.Width() - dw) / 2, (box.Height() - dh) / 2, (box.Width() + dw) / 2, (box.Height() + dh) / 2};
+}
+
+void TFormScan::UpdatePreview() {
+    // Scaled once per sample here, so that the many repaints between samples (the
+    // moving scan line) only copy it.
+    const TRectF dest = PreviewRect();
+    const int w = int(std::lround(dest.Width() * Scale())), h = int(std::lround(dest.Height() * Scale()));
+    FPreview = w > 0 && h > 0 ? FBitmap->CreateThumbnail(w, h) : TBitmap();
+    PaintBox->Repaint();
+}
+
+void TFormScan::PaintPreview(TCanvas& canvas) {
+    canvas.Fill().SetKind(TBrushKind::Solid);
+    canvas.Fill().SetColor(TAlphaColors::Black);
+    canvas.FillRect(PaintBox->LocalRect(), 1);
+    const TRectF dest = PreviewRect();
+    if (FPreview.IsEmpty() || dest.IsEmpty()) return;
+    canvas.DrawBitmap(FPreview, TRectF::FromSize(float(FPreview.Width()), float(FPreview.Height())), dest, 1, false);
 }
 
 // ---- frames and decoding ----
@@ -354,7 +405,7 @@ void TFormScan::CameraComponentSampleBufferReady() {
     if (isclosed) return;
     zhuangtai = true;
     if (!CameraComponent->SampleBufferToBitmap(*FBitmap)) return;
-    PaintBox->Repaint();
+    UpdatePreview();
     CountFrameRate();
     GetImage();
 }

@@ -94,6 +94,28 @@ TEST_F(ScanFixture, SettersAndShowKeepTheScanWindowInRange) {
     }
 }
 
+TEST_F(ScanFixture, SmallFramesShowAtTheirOwnSizeInTheMiddleOfBlack) {
+    TFormScan* form = Open();
+    TBitmap small(100, 80);
+    small.Clear(0xFFFF0000);
+    FeedFrames(1, small);
+    const TBitmap& shot = form->Render();
+    const fw::TPointF middle{form->ClientWidth() / 2, form->ClientHeight() / 2};
+    EXPECT_EQ(shot.GetPixel(int(middle.X - 45), int(middle.Y - 35)), 0xFFFF0000u);
+    EXPECT_EQ(shot.GetPixel(int(middle.X - 55), int(middle.Y - 35)), 0xFF000000u);
+    EXPECT_EQ(shot.GetPixel(int(middle.X + 45), int(middle.Y + 45)), 0xFF000000u);
+}
+
+TEST_F(ScanFixture, ApplicationFramePictureReplacesTheBuiltInOne) {
+    TFormScan* form = Open();
+    const fw::TPointF corner = form->RectangleScan->LocalToAbsolute({3, 3});
+    EXPECT_NE(form->Render().GetPixel(int(corner.X), int(corner.Y)), 0xFFFF0000u);
+    scan.ScanBorderBitmap() = TBitmap(10, 10);
+    scan.ScanBorderBitmap().Clear(0xFFFF0000);
+    scan.ScanForm();
+    EXPECT_EQ(form->Render().GetPixel(int(corner.X), int(corner.Y)), 0xFFFF0000u);
+}
+
 TEST_F(ScanFixture, CaptureSettingsKeepTheFastestRateOfEachSizeLargestFirst) {
     const std::vector<TVideoCaptureSetting> offered = {
         {640, 480, 15, 15, 15}, {1280, 720, 10, 10, 10}, {640, 480, 30, 30, 30},

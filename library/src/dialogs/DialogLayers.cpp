@@ -1,6 +1,7 @@
 #include <kokit/dialogs/DialogLayers.h>
 
 #include <kokit/core/Helpers.h>
+#include <kokit/framework/Animation.h>
 #include <kokit/framework/Application.h>
 #include <kokit/framework/Layout.h>
 #include <kokit/framework/Rectangle.h>
@@ -78,6 +79,25 @@ fw::TRectangle* CreateDimBackground(fw::TFmxObject& form, const std::string& nam
     background->SetHitTest(true);
     background->SetAlign(fw::TAlignLayout::Contents);
     return background;
+}
+
+void SlideOverlayIn(fw::TControl& layout, float startY) {
+    fw::TControl* target = &layout;
+    layout.SetAlign(fw::TAlignLayout::None);
+    layout.SetPosition({0, startY});
+    auto* slide = new fw::TFloatAnimation(&layout);
+    slide->SetParent(&layout);
+    slide->SetProperty([target](float y) { target->SetPosition({0, y}); });
+    slide->SetStartValue(startY);
+    slide->SetStopValue(0);
+    slide->SetDuration(OverlaySlideSeconds);
+    slide->SetAnimationType(fw::TAnimationType::Out);
+    slide->SetInterpolation(fw::TInterpolationType::Linear);
+    slide->OnFinish = [target](fw::TComponent* sender) {
+        target->SetAlign(fw::TAlignLayout::Contents);
+        if (fw::TApplication* app = fw::Application()) app->ReleaseLater(sender);
+    };
+    slide->Start();
 }
 
 } // namespace kokit

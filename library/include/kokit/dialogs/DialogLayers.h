@@ -53,6 +53,13 @@ void ShowOverlayOn(fw::TFmxObject& host, fw::TControl& background, fw::TControl&
 inline constexpr fw::TAlphaColor DimBackgroundColor = 0xFF000000;
 inline constexpr float DimBackgroundOpacity = 0.4f;
 
+/// How long an overlay's panel takes to slide in.
+inline constexpr float OverlaySlideSeconds = 0.2f;
+
+/// Slides an overlay's layout in from startY to 0 (easing out) and aligns it to the
+/// form's contents again once it stands, so that it follows the form's size from then on.
+void SlideOverlayIn(fw::TControl& layout, float startY);
+
 /// A new dim background named name, owned by form and filling it: black at 40 %, without
 /// outline, taking every click so that nothing reaches the form beneath.
 fw::TRectangle* CreateDimBackground(fw::TFmxObject& form, const std::string& name);

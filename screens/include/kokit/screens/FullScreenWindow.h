@@ -35,6 +35,9 @@ public:
     bool Open() const { return !FAnswered; }
 
 protected:
+    /// Takes the whole screen: on the desktop, the main window's area (the phone-shaped
+    /// window of an app), else designSize.
+    void FillScreen(fw::TSizeF designSize);
     /// Marks the answer as given: true the first time, false after (drop the answer).
     bool TakeAnswer();
     /// Called once, while closing. The window is freed after the current event unless

@@ -52,6 +52,9 @@ public:
     /// Decodes a picked picture on a worker; a code closes the window with it.
     void TakePhotoFromLibraryAction1DidFinishTaking(const fw::TBitmap& Image);
 
+    /// Replaces the built-in frame of the scan window (an empty picture restores it).
+    void SetScanBorderBitmap(const fw::TBitmap& border);
+
     /// Replaces the decoder (tests use slow or scripted ones).
     void SetDecoder(TScanDecodeFunction decoder) { FDecoder = std::move(decoder); }
 
@@ -106,8 +109,13 @@ private:
     void FormShow();
     void DeferredShow();
     void PlaceScanLine();
+    void PlaceButtons();
+    void UpdateScanBorder();
     void CalcScanDR();
     void UpdateWindowTexts();
+    /// Where the frame shows in the preview: centred, fitted when larger than the box.
+    fw::TRectF PreviewRect() const;
+    void UpdatePreview();
     void PaintPreview(fw::TCanvas& canvas);
     void CameraComponentSampleBufferReady();
     void CountFrameRate();
@@ -119,6 +127,10 @@ private:
     bool ApplicationEvent(fw::TApplicationEvent event);
 
     std::unique_ptr<fw::TBitmap> FBitmap;
+    /// FBitmap at the size it is shown, in device pixels.
+    fw::TBitmap FPreview;
+    /// The scan window's frame picture chosen by the application; empty: the built-in one.
+    fw::TBitmap FScanBorderSource;
     TScanDecodeFunction FDecoder;
     TResultProc FResultProc;
     std::unique_ptr<fw::TThread> FDecodeWorker;

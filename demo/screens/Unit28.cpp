@@ -1,0 +1,39 @@
+#include "Unit28.h"
+
+#include "../ScreenRegistry.h"
+#include "MediaSamples.h"
+#include "ShowcaseEntries.h"
+
+namespace pkokit {
+
+using namespace kokit;
+using namespace kokit::fw;
+
+namespace {
+constexpr float kPictureHeight = 300, kSideMargin = 5;
+const TScreenRegistration kRegistration(28, [](TComponent* owner) { return new TForm28(owner); });
+} // namespace
+
+TForm28::TForm28(TComponent* AOwner) : TDemoScreen(AOwner, 28) {
+    KoViewAImage1 = new TKoViewAImage(this);
+    KoViewAImage1->SetName("KoViewAImage1");
+    KoViewAImage1->AbitmapToView() = LandscapePicture();
+
+    AddShowcaseEntry(*this, "KoButton35", "直接查看指定的图片", [this] { KoViewAImage1->ViewAImage(&Image1->Bitmap()); });
+    AddShowcaseEntry(*this, "KoButton3", "查看控件事先赋值的图片", [this] { KoViewAImage1->ViewAImage(); });
+    AddShowcaseEntry(*this, "KoButton1", "如果没有图片可看(点击后上面按钮就失效了)", [this] {
+        KoViewAImage1->AbitmapToView().SetSize(0, 0);
+        KoViewAImage1->ViewAImage();
+    });
+
+    Image1 = new TImage(this);
+    Image1->SetName("Image1");
+    Image1->SetParent(Layout_Form);
+    Image1->SetHeight(kPictureHeight);
+    Image1->SetAlign(TAlignLayout::Top);
+    Image1->SetMargins({kSideMargin, kSideMargin, kSideMargin, 0});
+    Image1->SetWrapMode(TImageWrapMode::Fit);
+    Image1->SetBitmap(CityPicture());
+}
+
+} // namespace pkokit
