@@ -69,7 +69,18 @@ TKoButton* CreateButton(TComponent* owner, TFmxObject* parent, const std::string
     return button;
 }
 
-TKoButton* CreateEntryButton(TComponent* owner, TFmxObject* parent, const std::string& name,
+void SetCardLook(TKoButton& button) {
+    constexpr float radius = 6;
+    SetSolidFill(button, TAlphaColors::White);
+    button.Stroke().SetKind(TBrushKind::Solid);
+    button.Stroke().SetColor(0xFFE2E2E2);
+    button.SetXRadius(radius);
+    button.SetYRadius(radius);
+    button.SetMouseEnterColor(0x0A000000);
+    button.SetPressOpacity(0.8f);
+}
+
+TKoButton* CreateActionButton(TComponent* owner, TFmxObject* parent, const std::string& name,
                              const std::string& caption, float width, float height) {
     constexpr float fontSize = 15.1f;
     const float radius = height / 2;
@@ -82,8 +93,8 @@ TKoButton* CreateEntryButton(TComponent* owner, TFmxObject* parent, const std::s
     entry->SetMouseEnterColor(0x18FFFFFF);
     entry->SetMouseDownColor(0x30000000);
     entry->SetPressOpacity(0.85f);
-    if (width < kScreenWidth - 2 * kEntryMargin) return entry;
-    entry->SetMargins({kEntryMargin, kEntryMargin, kEntryMargin, 0});
+    if (width < kScreenWidth - 2 * kActionMargin) return entry;
+    entry->SetMargins({kActionMargin, kActionMargin, kActionMargin, 0});
     entry->SetAlign(TAlignLayout::Top);
     return entry;
 }

@@ -53,14 +53,18 @@ kokit::TKoButton* CreateButton(kokit::fw::TComponent* owner, kokit::fw::TFmxObje
 /// Every screen of the demo is this wide.
 inline constexpr float kScreenWidth = 320;
 inline constexpr float kEntryHeight = 44;
-inline constexpr float kEntryMargin = 10;
+inline constexpr kokit::fw::TAlphaColor kTomato = 0xFFFF6347;
+
+/// The showcases' light look: white, a faint outline, rounded corners, a faint hover.
+void SetCardLook(kokit::TKoButton& button);
+inline constexpr float kActionMargin = 10;
 
 /// The showcase screens' action button: a blue pill with a white caption. Full width,
 /// it is aligned to the top of parent below what is already there; narrower, it is
 /// placed by the caller.
-kokit::TKoButton* CreateEntryButton(kokit::fw::TComponent* owner, kokit::fw::TFmxObject* parent,
+kokit::TKoButton* CreateActionButton(kokit::fw::TComponent* owner, kokit::fw::TFmxObject* parent,
                                     const std::string& name, const std::string& caption,
-                                    float width = kScreenWidth - 2 * kEntryMargin,
+                                    float width = kScreenWidth - 2 * kActionMargin,
                                     float height = kEntryHeight);
 
 /// A label at bounds (left-aligned, one line unless it wraps).

@@ -12,7 +12,6 @@ namespace {
 const TScreenRegistration registration(10, [](TComponent* owner) { return new TForm10(owner); });
 
 constexpr TAlphaColor kInkGreen = 0xFF008000;
-constexpr TAlphaColor kTomato = 0xFFFF6347;
 constexpr TAlphaColor kFrameStroke = 0xFFC0C0C0;
 constexpr float kLeft = 10, kWidth = kScreenWidth - 2 * kLeft;
 constexpr float kPadTop = 10, kPadHeight = 200;
@@ -36,7 +35,7 @@ using THandler = void (TForm10::*)(TComponent*);
 
 TKoButton* Button(TForm10& form, TFmxObject* parent, const char* name, const char* caption,
                   TRectF bounds, THandler handler) {
-    TKoButton* button = CreateEntryButton(&form, parent, name, caption, bounds.Width(), bounds.Height());
+    TKoButton* button = CreateActionButton(&form, parent, name, caption, bounds.Width(), bounds.Height());
     button->SetPosition(bounds.TopLeft());
     button->OnMouseUp = [&form, handler](TComponent* s, TMouseButton, TShiftState, float, float) {
         (form.*handler)(s);

@@ -15,8 +15,7 @@ namespace {
 const TScreenRegistration registration(3, [](TComponent* owner) { return new TForm3(owner); });
 
 using M = TButtonMode;
-constexpr TAlphaColor kSeaGreen = 0xFF2E8B57, kTomato = 0xFFFF6347, kRed = 0xFFFF0000;
-constexpr TAlphaColor kRowFill = TAlphaColors::White, kRowLine = 0xFFE2E2E2;
+constexpr TAlphaColor kSeaGreen = 0xFF2E8B57, kRed = 0xFFFF0000;
 constexpr TTabDef kTabs[] = {
     {"微信", "99+", "tab_message"},
     {"通讯录", "", "tab_contacts"},
@@ -71,12 +70,7 @@ TKoButton* TForm3::Add(int number, M mode, TRectF bounds, const std::string& cap
     });
     button->SetPosition(bounds.TopLeft());
     button->KoText1().TextSettings().Font().SetSize(kFont);
-    button->SetXRadius(6);
-    button->SetYRadius(6);
-    SetSolidFill(*button, kRowFill);
-    button->Stroke().SetColor(kRowLine);
-    button->SetMouseEnterColor(0x0A000000);
-    button->SetPressOpacity(0.8f);
+    SetCardLook(*button);
     FButtons[number] = button;
     return button;
 }
@@ -202,7 +196,7 @@ void TForm3::BuildStepperAndUnits() {
 
     const std::pair<int, const char*> actions[] = {{64, "存入草稿"}, {65, "保存入帐"}};
     for (int i = 0; i < 2; ++i) {
-        TKoButton* b = CreateEntryButton(this, Layout_Form, "KoButton" + std::to_string(actions[i].first),
+        TKoButton* b = CreateActionButton(this, Layout_Form, "KoButton" + std::to_string(actions[i].first),
                                          actions[i].second, 145, 40);
         b->SetPosition({10 + float(i) * 155, 544});
         FButtons[actions[i].first] = b;

@@ -18,7 +18,7 @@ namespace {
 const TScreenRegistration registration(5, [](TComponent* owner) { return new TForm5(owner); });
 
 using W = TImageWrapModeEX;
-constexpr TAlphaColor kTomato = 0xFFFF6347, kRoyalBlue = 0xFF4169E1;
+constexpr TAlphaColor kRoyalBlue = 0xFF4169E1;
 constexpr TAlphaColor kSoftBorder = 0xFFE3ECF5;
 constexpr float kDefaultPressDistance = 2, kDefaultPressOpacity = 0.6f;
 

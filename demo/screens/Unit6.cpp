@@ -18,7 +18,7 @@ constexpr char kParagraph[] =
     "Kokit的TKoText控件支持<font color=\"#E33636\">彩色标记文字</font>，"
     "一段文字里可以有多种颜色；打开AutoSize后，控件的高度随换行后的文字增长，"
     "并多留出三行的位置。<font color=\"#3675E3\">点一下下面的选项试试看。</font>";
-constexpr TAlphaColor kTomato = 0xFFFF6347, kRoyalBlue = 0xFF4169E1;
+constexpr TAlphaColor kRoyalBlue = 0xFF4169E1;
 constexpr float kLeft = 10, kWidth = kScreenWidth - 2 * kLeft;
 constexpr int kToggleDelayMs = 200;
 

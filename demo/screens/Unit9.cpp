@@ -61,8 +61,8 @@ TForm9::TForm9(TComponent* AOwner) : TDemoScreen(AOwner, 9) {
     ColorPanel1->SetColor(TAlphaColors::White);
     ColorPanel1->OnChange = [this](TComponent*) { KoArc1->Stroke().SetColor(ColorPanel1->Color()); };
 
-    KoButton35 = CreateEntryButton(this, Layout_Form, "KoButton35", kRunCaption, width - 4 * kEntryMargin);
-    KoButton35->SetPosition({2 * kEntryMargin, panelTop + 150 + 16});
+    KoButton35 = CreateActionButton(this, Layout_Form, "KoButton35", kRunCaption, width - 4 * kActionMargin);
+    KoButton35->SetPosition({2 * kActionMargin, panelTop + 150 + 16});
     KoButton35->OnMouseUp = [this](TComponent* s, TMouseButton, TShiftState, float, float) {
         KoButton35MouseUp(s);
     };

@@ -238,6 +238,23 @@ void BubbleFrame(TCanvas& c) {
     c.FillEllipse({137, 106, 147, 116}, 1);
 }
 
+/// A contract page with a signature line at the lower left.
+void Contract(TCanvas& c) {
+    SetFill(c, White);
+    c.FillRect({0, 0, 300, 200}, 1);
+    SetFill(c, 0xFF2B3A4A);
+    c.FillRect({110, 16, 190, 24}, 2, 2, AllCorners, 1);
+    SetFill(c, 0xFFD3D9E0);
+    for (int i = 0; i < 7; ++i) {
+        const float y = 42 + float(i) * 13;
+        c.FillRect({20, y, i % 3 == 2 ? 200.0f : 280.0f, y + 5}, 2, 2, AllCorners, 1);
+    }
+    SetStroke(c, 0xFF8795A4, 1);
+    c.DrawLine({40, 186}, {160, 186}, 1);
+    SetFill(c, 0xFFE33636);
+    c.FillEllipse({210, 140, 270, 200}, 0.25f);
+}
+
 /// A soft card for the panel holding the animations.
 void PanelFrame(TCanvas& c) {
     SetFill(c, 0x18000000);
@@ -366,6 +383,7 @@ std::vector<TPictureArt> ShowcasePictures() {
              });
          }},
         {"frame_bubble", 165, 140, BubbleFrame},
+        {"doc_contract", 300, 200, Contract},
         {"frame_panel", 46, 35, PanelFrame},
         {"web_photo", 160, 120, [](TCanvas& c) { Landscape(c, {0, 0, 160, 120}); }},
         {"web_avatar", 96, 96, [](TCanvas& c) {

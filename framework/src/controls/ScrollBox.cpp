@@ -189,6 +189,11 @@ void TCustomScrollBox::MouseUp(TMouseButton Button, TShiftState Shift, float X, 
 bool TCustomScrollBox::ChildrenMouseDown(TControl* AObject, TMouseButton Button, TShiftState,
                                          TPointF AbsolutePoint) {
     if (Button != TMouseButton::Left) return false;
+    // With nothing to scroll, a drag belongs to the child under it (a slider, a colour
+    // panel, a signature pad), not to the box.
+    UpdateContentBounds();
+    if (!FCalculations->CanScrollHorizontally() && !FCalculations->CanScrollVertically())
+        return false;
     BeginTracking(AbsoluteToLocal(AbsolutePoint));
     if (FCalculations->PressStoppedMotion()) {
         // A touch that stops a fling only stops it: the child under it gets no press

@@ -148,8 +148,9 @@ void TKoSignaturePad::addBezier(const TBezier& Acurve, float AstartWidth, float 
     const float delta = AendWidth - AstartWidth;
     fw::TCanvas& canvas = FBitmap->Canvas();
     if (!canvas.BeginScene()) return;
-    fw::TCanvasSaveState saved(canvas); // the pen's thickness comes back afterwards
-    canvas.Stroke().Assign(fcstroke);
+    // The picture's canvas draws nothing but dabs: the pen is set on it directly, as
+    // saving and restoring its state would allocate on every curve.
+    UsePen(canvas);
     for (int i = 0; i < steps; ++i) {
         const double t = double(i) / steps;
         const float x = float(TBezier::Point(t, Acurve.StartPoint->x, Acurve.Control1->x,
@@ -162,6 +163,14 @@ void TKoSignaturePad::addBezier(const TBezier& Acurve, float AstartWidth, float 
         GrowDirtyRect(x, y);
     }
     canvas.EndScene();
+}
+
+void TKoSignaturePad::UsePen(fw::TCanvas& canvas) const {
+    fw::TStrokeBrush& pen = canvas.Stroke();
+    pen.SetKind(fcstroke.Kind());
+    pen.SetCap(fcstroke.Cap());
+    pen.SetJoin(fcstroke.Join());
+    pen.SetDash(fw::TStrokeDash::Solid);
 }
 
 // --- dirty area -------------------------------------------------------------------------

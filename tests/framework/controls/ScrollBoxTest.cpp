@@ -105,6 +105,16 @@ TEST_F(ScrollBoxTest, ATinyMoveStillClicksTheChildAndADragScrollsInstead) {
     App.MouseUp(*Form, {100, -280});
 }
 
+TEST_F(ScrollBoxTest, WithNothingToScrollADragStaysWithTheChild) {
+    for (std::size_t i = 4; i < Rows.size(); ++i) Rows[i]->SetVisible(false); // content fits
+    int moves = 0;
+    Rows[1]->OnMouseMove = [&](TComponent*, TShiftState, float, float) { ++moves; };
+    App.Drag(*Form, {100, 75}, {100, 160}, 10);
+    EXPECT_GE(moves, 10) << "a signature pad or a slider in the box keeps its drag";
+    EXPECT_EQ(Log, (std::vector<std::string>{"up 1"}));
+    EXPECT_EQ(Box->ViewportPosition().Y, 0);
+}
+
 TEST_F(ScrollBoxTest, ScrollBarsShowWhileScrollingThenHide) {
     const auto barPixel = [this] { return Pixel(146, 20); }; // inside the thin bar at the right
     EXPECT_EQ(barPixel(), RowColor);

@@ -145,9 +145,18 @@ TEST_F(KoSignaturePadTest, ColourChangeKeepsOldStrokesAndUndoRemovesTheNewest) {
 
 TEST_F(KoSignaturePadTest, ManyStrokesReuseTheirPoints) {
     Pad->clear();
-    for (int i = 0; i < 10; ++i) Zigzag();
+    // Short strokes straight to the pad: the points are what is counted, not the ink.
+    const auto scribble = [this] {
+        Pad->MouseDown(fw::TMouseButton::Left, {}, 20, 50);
+        for (float x : {22.0f, 24.0f, 26.0f, 28.0f}) {
+            Headless.Clock().Advance(10);
+            Pad->MouseMove({}, x, 50 + (x == 24 ? 1.0f : 0.0f));
+        }
+        Pad->MouseUp(fw::TMouseButton::Left, {}, 28, 50);
+    };
+    for (int i = 0; i < 10; ++i) scribble();
     const std::size_t warmed = Pad->OwnedPointCount();
-    for (int i = 0; i < 1000; ++i) Zigzag();
+    for (int i = 0; i < 1000; ++i) scribble();
     EXPECT_EQ(Pad->OwnedPointCount(), warmed);
     EXPECT_LE(warmed, 12u);
 }

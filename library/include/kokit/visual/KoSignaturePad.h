@@ -7,6 +7,7 @@
 
 #include <kokit/framework/Bitmap.h>
 #include <kokit/framework/Brush.h>
+#include <kokit/framework/Canvas.h>
 #include <kokit/framework/PaintBox.h>
 #include <kokit/framework/PathData.h>
 #include <kokit/visual/KoSignatureCurve.h>
@@ -98,7 +99,9 @@ private:
     void GrowDirtyRect(float x, float y);
     void InvalidateDirty();
     void EndStroke(float X, float Y);
-    void StampCurve(const TBezier& curve, float startWidth, float endWidth);
+    /// Puts the pen's kind, caps and joins on the picture's canvas (StampDab sets the
+    /// colour and thickness of each dab).
+    void UsePen(fw::TCanvas& canvas) const;
 
     static constexpr float FMinWidth = 1;
     static constexpr float FMaxWidth = 4;
