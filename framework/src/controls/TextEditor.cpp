@@ -3,9 +3,9 @@
 #include <kokit/framework/Caret.h>
 #include <kokit/framework/Form.h>
 #include <kokit/framework/TextEditor.h>
+#include <kokit/framework/Utf8.h>
 
 #include "TextEditView.h"
-#include "text/Utf8.h"
 
 #include <cmath>
 
@@ -13,7 +13,6 @@ namespace kokit::fw {
 
 namespace {
 
-constexpr int KeyPageUp = 33, KeyPageDown = 34, KeyInsert = 45;
 constexpr int LinesPerWheelNotch = 3;
 constexpr char32_t FirstPrintable = 0x20;
 
@@ -298,13 +297,13 @@ bool TCustomTextEditor::HandleKey(int key, TShiftState shift) {
         return true;
     case vkKeys::Up:
     case vkKeys::Down:
-    case KeyPageUp:
-    case KeyPageDown: {
+    case vkKeys::PageUp:
+    case vkKeys::PageDown: {
         if (!FModel.MultiLine()) return false;
         const float line = View().CaretRect().Height();
         const float page = std::max(line, View().Box().Height() - line);
         const float step = key == vkKeys::Up || key == vkKeys::Down ? line : page;
-        MoveVertically(key == vkKeys::Up || key == KeyPageUp ? -step : step, extend);
+        MoveVertically(key == vkKeys::Up || key == vkKeys::PageUp ? -step : step, extend);
         return true;
     }
     case vkKeys::Back:
@@ -325,9 +324,9 @@ bool TCustomTextEditor::HandleKey(int key, TShiftState shift) {
 bool TCustomTextEditor::HandleShortcut(int key, TShiftState shift) {
     const bool ctrl = Has(shift, TShiftStateItem::Ctrl) || Has(shift, TShiftStateItem::Command);
     const bool extend = Has(shift, TShiftStateItem::Shift);
-    if (key == KeyInsert && ctrl)
+    if (key == vkKeys::Insert && ctrl)
         CopyToClipboard();
-    else if (key == KeyInsert && extend)
+    else if (key == vkKeys::Insert && extend)
         PasteFromClipboard();
     else if (!ctrl)
         return false;

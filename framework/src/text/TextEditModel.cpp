@@ -1,6 +1,6 @@
 #include <kokit/framework/TextEditModel.h>
 
-#include "Utf8.h"
+#include <kokit/framework/Utf8.h>
 
 #include <glib.h>
 

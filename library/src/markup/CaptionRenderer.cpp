@@ -1,9 +1,9 @@
 #include "CaptionRenderer.h"
 
 #include "LineBreakRules.h"
-#include "Utf8Text.h"
 
 #include <kokit/framework/Canvas.h>
+#include <kokit/framework/Utf8.h>
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ void TCaptionRenderer::DrawRuns(const std::vector<TCaptionRun>& runs) {
         if (run.Text.empty()) continue;
         FCanvas.Fill().SetKind(fw::TBrushKind::Solid);
         FCanvas.Fill().SetColor(run.Color);
-        const std::u32string text = DecodeUtf8(run.Text);
+        const std::u32string text = fw::utf8::Decode(run.Text);
         if (!FWordWrap) {
             if (!DrawShortened(text)) return;
         } else if (Fits(Width(text), SpaceLeft())) {
@@ -111,12 +111,12 @@ void TCaptionRenderer::DrawPiece(const std::u32string& piece) {
     // Single-line drawing from the pen; the box only anchors the text, nothing is clipped.
     const fw::TRectF box{FPen.X, FPen.Y, std::max(FPen.X, FRect.Right),
                          std::max(FPen.Y, FRect.Bottom)};
-    FCanvas.FillText(box, EncodeUtf8(piece), false, FOpacity, fw::TTextAlign::Leading,
+    FCanvas.FillText(box, fw::utf8::Encode(piece), false, FOpacity, fw::TTextAlign::Leading,
                      fw::TTextAlign::Leading);
 }
 
 float TCaptionRenderer::Width(const std::u32string& text) {
-    return FCanvas.TextWidth(EncodeUtf8(text));
+    return FCanvas.TextWidth(fw::utf8::Encode(text));
 }
 
 float TCaptionRenderer::Advance(const std::u32string& text) {
@@ -126,7 +126,7 @@ float TCaptionRenderer::Advance(const std::u32string& text) {
 }
 
 float TCaptionRenderer::LineHeight(const std::u32string& text) {
-    return FCanvas.TextHeight(EncodeUtf8(text));
+    return FCanvas.TextHeight(fw::utf8::Encode(text));
 }
 
 } // namespace kokit::detail

@@ -167,12 +167,7 @@ void TPresetBuilder::ReplaceFontSize(TKoTextP& text, float from, float tolerance
 }
 
 fw::TSizeF TPresetBuilder::TextSize(const TKoTextP& text) const {
-    fw::TTextLayout layout;
-    layout.BeginUpdate();
-    layout.SetFont(text.TextSettings().Font());
-    layout.SetText(StripCaptionMarkup(text.Text()));
-    layout.EndUpdate();
-    return layout.TextRect().Size();
+    return fw::MeasureText(StripCaptionMarkup(text.Text()), text.TextSettings().Font());
 }
 
 // --- presets --------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <kokit/framework/FmxObject.h>
 #include <kokit/framework/Gestures.h>
+#include <kokit/framework/KeyCodes.h>
 #include <kokit/framework/Types.h>
 
 #include <functional>
@@ -30,13 +31,6 @@ using TPaintEvent = std::function<void(TComponent* Sender, TCanvas& Canvas, cons
 
 /// MouseWheel's WheelDelta for one notch of a wheel (finer wheels send parts of it).
 inline constexpr int WheelDeltaPerNotch = 120;
-
-/// Key codes as the application sees them.
-namespace vkKeys {
-inline constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, End = 35,
-                     Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46,
-                     HardwareBack = 137, VolumeDown = 174, VolumeUp = 175;
-}
 
 class TControl : public TFmxObject {
 public:
