@@ -229,6 +229,7 @@ void TControl::SetEnabled(bool v) {
     FEnabled = v;
     if (!v)
         if (TCommonCustomForm* form = Form()) form->ControlHidden(this);
+    EnabledChanged();
     Repaint();
 }
 
@@ -377,7 +378,12 @@ void TControl::MouseMove(TShiftState Shift, float X, float Y) {
 }
 
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
+    TWeakRef<TControl> self(this);
     if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+    if (self) ReleaseQuietly(Button); // the handler may have freed the control
+}
+
+void TControl::ReleaseQuietly(TMouseButton Button) {
     if (Button == TMouseButton::Left) FPressed = false;
 }
 

@@ -37,6 +37,7 @@ void TKoButton::DoMouseLeave() {
     // During the lock-out the button is disabled, yet the hover it showed must go.
     if (!Enabled() && FNextEnableDelay <= 0) return;
     FBackgroundColor = 0;
+    UpdateDisabledOverlay(); // a locked-out button keeps its disabled look
     EndHover();
     EndPress();
     Repaint();
@@ -107,6 +108,7 @@ void TKoButton::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, float 
     if (!Enabled()) return;
     FX = X;
     FY = Y;
+    FLockOutDue = false; // an earlier tap that got no click locks nothing now
     ShowPress();
     Repaint();
     fw::TControl::MouseDown(Button, Shift, X, Y);
@@ -122,24 +124,26 @@ void TKoButton::MouseMove(fw::TShiftState Shift, float X, float Y) {
 
 void TKoButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
     if (!Enabled()) return;
-    const bool wasPressed = IsPressed();
     FBackgroundColor = FMouseEnterColor;
     EndPress();
     const bool tap = HandleTap({X, Y});
-    if (!tap) Repaint();
-    const bool lockedOut = tap && HasTapHandler() && FNextEnableDelay > 0;
-    if (lockedOut) StartLockOut();
-
-    // The base ends the press and raises OnMouseUp; a release that is no tap ends the
-    // press quietly.
-    fw::TWeakRef<TKoButton> self(this);
-    fw::TMouseEvent quiet = tap ? nullptr : std::exchange(OnMouseUp, nullptr);
+    if (!tap) {
+        // A release that is no tap (a finger that scrolled away) ends the press quietly.
+        Repaint();
+        ReleaseQuietly(Button);
+        return;
+    }
+    // The lock-out waits for the click the form raises after this release, so that the
+    // button is still enabled when the form decides whether to click it.
+    FLockOutDue = HasTapHandler() && FNextEnableDelay > 0;
     fw::TControl::MouseUp(Button, Shift, X, Y);
-    if (!self) return; // a handler freed the button
-    if (!tap) OnMouseUp = std::move(quiet);
-    // The form clicks only enabled controls, so the tap that just locked the button out
-    // raises its click here: otherwise a button with OnClick and a delay never clicks.
-    if (lockedOut && wasPressed && PointInObject({X, Y})) MouseClick(Button, Shift, X, Y);
+}
+
+void TKoButton::MouseClick(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
+    fw::TWeakRef<TKoButton> self(this);
+    fw::TControl::MouseClick(Button, Shift, X, Y);
+    if (!self || !std::exchange(FLockOutDue, false)) return; // a handler may free the button
+    StartLockOut();
 }
 
 bool TKoButton::HandleTap(fw::TPointF release) {

@@ -176,6 +176,11 @@ protected:
     virtual void Paint(TCanvas& canvas);
     /// Called after the size changed.
     virtual void Resize();
+    /// Called after Enabled changed, before the control repaints.
+    virtual void EnabledChanged() {}
+    /// Ends a press without raising OnMouseUp: for a control whose MouseUp decides that a
+    /// release is no real one (a finger that scrolled away).
+    void ReleaseQuietly(TMouseButton Button);
     virtual void Loaded() override;
     void DoAddObject(TFmxObject* AObject) override;
     void DoRemoveObject(TFmxObject* AObject) override;
