@@ -27,7 +27,7 @@ bool IsBlank(const std::u32string& text) {
 TCaptionRenderer::TCaptionRenderer(fw::TCanvas& canvas, const fw::TRectF& rect, float opacity,
                                    bool wordWrap)
     : FCanvas(canvas), FRect(rect), FOpacity(opacity), FWordWrap(wordWrap),
-      FLeftMargin(rect.Left), FPen(rect.TopLeft()) {}
+      FLeftMargin(rect.Left), FPen(rect.TopLeft()), FLineStart(rect.Left) {}
 
 void TCaptionRenderer::AlignPen(const std::string& plainText, fw::TTextAlign horzAlign,
                                 fw::TTextAlign vertAlign) {
@@ -39,6 +39,7 @@ void TCaptionRenderer::AlignPen(const std::string& plainText, fw::TTextAlign hor
     else if (horzAlign == fw::TTextAlign::Trailing)
         FPen.X = std::max(0.0f, FRect.Left + FRect.Width() - width - 1);
 
+    FLineStart = FPen.X;
     if (vertAlign == fw::TTextAlign::Leading) return;
     const float height = MeasureTextHeight(FCanvas, plainText, FWordWrap, FRect.Width());
     if (vertAlign == fw::TTextAlign::Center)
@@ -81,7 +82,8 @@ void TCaptionRenderer::DrawWrapped(std::u32string run) {
         if (!Fits(Width(run.substr(0, 1)), LineWidth())) return;
         // When not even one character fits on this line, the piece is empty and the
         // run moves to the next line.
-        const std::size_t length = AdjustLineBreak(run, FittingLength(run, SpaceLeft()));
+        const std::size_t length =
+            AdjustLineBreak(run, FittingLength(run, SpaceLeft()), FPen.X > FLineStart);
         const std::u32string piece = run.substr(0, length);
         std::u32string rest = run.substr(length);
         const float pieceLeft = FPen.X;
@@ -92,7 +94,7 @@ void TCaptionRenderer::DrawWrapped(std::u32string run) {
             return;
         }
         FPen.Y += LineHeight(rest);
-        FPen.X = FLeftMargin;
+        FPen.X = FLineStart = FLeftMargin;
         if (!IsBlank(piece) && IsBlank(rest)) FPen.X += Advance(piece);
         run = std::move(rest);
     }
