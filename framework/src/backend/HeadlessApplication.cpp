@@ -89,19 +89,19 @@ void THeadlessApplication::Wheel(TCommonCustomForm& form, TPointF p, int delta) 
 void THeadlessApplication::TouchDown(TCommonCustomForm& form,
                                      TGestureRecognizer::TFingerId finger, TPointF p) {
     if (!AcceptsUserInput(form)) return;
-    form.Gestures().TouchDown(finger, p);
+    form.TouchDown(finger, p);
 }
 
 void THeadlessApplication::TouchMove(TCommonCustomForm& form,
                                      TGestureRecognizer::TFingerId finger, TPointF p) {
     if (!AcceptsUserInput(form)) return;
-    form.Gestures().TouchMove(finger, p);
+    form.TouchMove(finger, p);
 }
 
 void THeadlessApplication::TouchUp(TCommonCustomForm& form, TGestureRecognizer::TFingerId finger,
                                    TPointF p) {
     if (!AcceptsUserInput(form)) return;
-    form.Gestures().TouchUp(finger, p);
+    form.TouchUp(finger, p);
 }
 
 void THeadlessApplication::Pinch(TCommonCustomForm& form, TPointF center, float fromDistance,

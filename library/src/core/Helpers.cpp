@@ -1,6 +1,6 @@
 #include <kokit/core/Helpers.h>
 
-#include "data/FileBytes.h"
+#include "core/FileBytes.h"
 
 #include <kokit/framework/Application.h>
 #include <kokit/framework/Canvas.h>

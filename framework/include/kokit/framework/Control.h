@@ -1,6 +1,7 @@
 #pragma once
 // TControl: a visual element with float geometry, alignment, input and painting.
 
+#include <kokit/framework/ControlHost.h>
 #include <kokit/framework/FmxObject.h>
 #include <kokit/framework/Gestures.h>
 #include <kokit/framework/KeyCodes.h>
@@ -196,7 +197,8 @@ protected:
 
 private:
     friend class TAlignEngine;
-    friend class TCommonCustomForm;
+    /// The root of the tree, when it is a host (a form).
+    IControlHost* Host() const;
     void ApplyBounds(float x, float y, float w, float h, bool fromLayout);
     void RecordAnchorDistances();
     void ParentResized(TSizeF oldParent, TSizeF newParent);
