@@ -8,7 +8,7 @@
 namespace kokit {
 
 TKoBitmap::TKoBitmap(TKoButton& AButton) : TKoSlot(AButton) {
-    FMultiResBitmap.OnChange = [this] { Changed(); };
+    FMultiResBitmap.OnChange = [this] { Button().PictureChanged(*this); };
 }
 
 fw::TBitmap& TKoBitmap::Bitmap() { return FMultiResBitmap.Bitmaps(Button().GetScreenScale()); }
@@ -18,7 +18,7 @@ void TKoBitmap::SetBitmap(const fw::TBitmap& v) { Bitmap().Assign(v); }
 void TKoBitmap::SetNewBitmapColor(fw::TAlphaColor v) {
     if (v == FNewBitmapColor) return;
     FNewBitmapColor = v;
-    Changed();
+    Button().PictureChanged(*this);
 }
 
 const fw::TBitmap* TKoBitmap::Recoloured(const fw::TBitmap& source) const {

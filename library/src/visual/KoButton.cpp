@@ -180,12 +180,12 @@ void TKoButton::PlaceBadge() {
 }
 
 void TKoButton::SlotChanged(const TKoSlot& slot) {
-    if (&slot == &FTipText) {
-        PlaceBadge();
-    } else {
-        for (TKoBitmap& picture : FBitmaps)
-            if (&picture == &slot) picture.UpdateRecoloured(Bitmap(int(&picture - FBitmaps.data()) + 1));
-    }
+    if (&slot == &FTipText) PlaceBadge();
+    Repaint();
+}
+
+void TKoButton::PictureChanged(TKoBitmap& slot) {
+    slot.UpdateRecoloured(Bitmap(int(&slot - FBitmaps.data()) + 1));
     Repaint();
 }
 

@@ -270,7 +270,8 @@ protected:
     void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
 
 private:
-    friend class TKoSlot; // reports its changes through SlotChanged
+    friend class TKoSlot;   // reports its changes through SlotChanged
+    friend class TKoBitmap; // and its picture's through PictureChanged
 
     /// What hovering changed, to give back when the pointer leaves.
     struct THoverState {
@@ -335,9 +336,11 @@ private:
     void PlaceSlots();
     /// The badge's text sits in the top-right corner, sized to its text.
     void PlaceBadge();
-    /// A slot changed what it shows or where it goes: place what depends on it, keep its
-    /// recoloured picture current and repaint.
+    /// A slot changed what it shows or where it goes: place what depends on it and
+    /// repaint.
     void SlotChanged(const TKoSlot& slot);
+    /// A picture slot's picture or colour changed: its recoloured copy is made again.
+    void PictureChanged(TKoBitmap& slot);
     void UpdateRecolouredPictures();
     /// Stores a value and repaints when it differs from the old one.
     template <typename T> void SetAndRepaint(T& field, T value) {
