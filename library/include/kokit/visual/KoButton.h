@@ -48,7 +48,8 @@ enum class TButtonMode {
 /// Input: hover and press show MouseEnterColor / MouseDownColor, PressDistance and
 /// PressOpacity, and are undone when they end. A release counts as a tap (OnMouseUp,
 /// check changes, progress taps) only within TapTolerance of the press, so a finger that
-/// scrolled a list opens nothing. After a tap, NextEnableDelay locks the button out.
+/// scrolled a list opens nothing. After a tap and its click, NextEnableDelay locks the
+/// button out.
 class TKoButton : public fw::TControl, public TKoButtonTags {
 public:
     /// Slots are numbered from 1, as in KoText1 … KoText5 and KoBitmap1 … KoBitmap5.
