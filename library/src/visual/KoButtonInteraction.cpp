@@ -3,9 +3,6 @@
 
 #include <kokit/visual/KoButton.h>
 
-#include "KoButtonLockOut.h"
-
-#include <utility>
 
 namespace kokit {
 
@@ -90,18 +87,12 @@ void TKoButton::EndHover() {
 // --- press ----------------------------------------------------------------------------
 
 void TKoButton::ShowPress() {
-    EndPress(); // a press never stacks on one not yet undone
-    FPress = {true, Position(), Opacity()};
+    FPress.Show(*this, FPressDistance, FPressOpacity); // never stacks on one not yet undone
     if (FMouseDownColor != 0) FBackgroundColor = FMouseDownColor;
-    if (FPressDistance != 0) SetPosition(Position() + fw::TPointF{FPressDistance, FPressDistance});
-    if (FPressOpacity != 0) SetOpacity(FPressOpacity);
 }
 
 void TKoButton::EndPress() {
-    if (!FPress.Active) return;
-    FPress.Active = false;
-    if (FPressDistance != 0) SetPosition(FPress.Position);
-    if (FPressOpacity != 0) SetOpacity(FPress.Opacity);
+    FPress.End(*this);
 }
 
 void TKoButton::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
@@ -125,29 +116,25 @@ void TKoButton::MouseMove(fw::TShiftState Shift, float X, float Y) {
 void TKoButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
     if (!Enabled()) return;
     FBackgroundColor = FMouseEnterColor;
+    // The form measured the release while the press had moved the button.
+    const fw::TPointF release = fw::TPointF{X, Y} + FPress.Offset();
     EndPress();
-    const bool tap = HandleTap({X, Y});
-    if (!tap) {
-        // A release that is no tap (a finger that scrolled away) ends the press quietly.
-        Repaint();
-        ReleaseQuietly(Button);
-        return;
-    }
+    const bool tap = HandleTap(release);
+    if (!tap) Repaint();
     // The lock-out waits for the click the form raises after this release, so that the
     // button is still enabled when the form decides whether to click it.
-    FLockOutDue = HasTapHandler() && FNextEnableDelay > 0;
-    fw::TControl::MouseUp(Button, Shift, X, Y);
+    FLockOutDue = tap && HasTapHandler() && FNextEnableDelay > 0;
+    FinishRelease<fw::TControl>(*this, tap, Button, Shift, X, Y);
 }
 
 void TKoButton::MouseClick(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
-    fw::TWeakRef<TKoButton> self(this);
-    fw::TControl::MouseClick(Button, Shift, X, Y);
-    if (!self || !std::exchange(FLockOutDue, false)) return; // a handler may free the button
-    StartLockOut();
+    ClickThen<fw::TControl>(*this, Button, Shift, X, Y, [this] {
+        if (std::exchange(FLockOutDue, false)) StartLockOut();
+    });
 }
 
 bool TKoButton::HandleTap(fw::TPointF release) {
-    if (release.Distance({FX, FY}) > TapTolerance) return false;
+    if (!IsTapRelease({FX, FY}, release)) return false;
     const bool inGroup = FGroupID != NoGroup;
     if (IsCheckBoxMode() && !inGroup) SetIsChecked(!FIsChecked);
     if (OnMouseUp && !inGroup) TapProgressBar(release);
@@ -161,9 +148,8 @@ bool TKoButton::HandleTap(fw::TPointF release) {
 }
 
 void TKoButton::StartLockOut() {
-    if (!FLockOut) FLockOut = std::make_unique<TKoButtonLockOut>();
-    FLockOut->Start(*this, fw::TTimeMs(FNextEnableDelay / LockOutStepMs + LockOutExtraSteps) *
-                               LockOutStepMs);
+    if (!FLockOut) FLockOut = std::make_unique<TKoTapLockOut>();
+    FLockOut->Start(*this, LockOutDuration(FNextEnableDelay));
 }
 
 // --- keys -----------------------------------------------------------------------------

@@ -132,6 +132,9 @@ public:
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y);
     virtual void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled);
     virtual void MouseClick(TMouseButton Button, TShiftState Shift, float X, float Y);
+    /// Ends a press without raising OnMouseUp: for a control whose MouseUp decides that a
+    /// release is no real one (a finger that scrolled away).
+    void ReleaseQuietly(TMouseButton Button);
     virtual void KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift);
     virtual void KeyUp(int& Key, char32_t& KeyChar, TShiftState Shift);
     /// Text from the keyboard or an input method, after KeyDown did not consume it.
@@ -179,9 +182,6 @@ protected:
     virtual void Resize();
     /// Called after Enabled changed, before the control repaints.
     virtual void EnabledChanged() {}
-    /// Ends a press without raising OnMouseUp: for a control whose MouseUp decides that a
-    /// release is no real one (a finger that scrolled away).
-    void ReleaseQuietly(TMouseButton Button);
     virtual void Loaded() override;
     void DoAddObject(TFmxObject* AObject) override;
     void DoRemoveObject(TFmxObject* AObject) override;

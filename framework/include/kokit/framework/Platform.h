@@ -42,6 +42,10 @@ struct TFileFilter {
     std::vector<std::string> Patterns;
 };
 
+/// When a phone's on-screen keyboard comes up by itself: as the system decides (when an
+/// editor takes the focus), never (the application shows its own keypad), or always.
+enum class TVKAutoShowMode { DefinedBySystem, Never, Always };
+
 class IPlatform {
 public:
     virtual ~IPlatform() = default;
@@ -55,8 +59,18 @@ public:
     virtual TSizeF ScreenSize() const = 0;
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    /// The X11 primary selection: the text selected last anywhere, which the middle
+    /// button pastes. Platforms without one (the default) keep nothing.
+    virtual bool HasPrimarySelection() const { return false; }
+    virtual std::string PrimarySelectionText() const { return {}; }
+    virtual void SetPrimarySelectionText(const std::string& /*text*/) {}
     /// Shows a blocking message box.
     virtual void ShowMessage(const std::string& title, const std::string& message) = 0;
+    /// Tells the user about an error that no handler of the application took care of.
+    virtual void ShowException(const std::string& message) = 0;
+    /// Sets when the on-screen keyboard shows by itself. Desktops have no such keyboard
+    /// and ignore it.
+    virtual void SetVKAutoShowMode(TVKAutoShowMode mode) = 0;
     /// Asks the user for a file to open; nothing when cancelled.
     virtual std::optional<std::string> OpenFileDialog(const std::string& title,
                                                       const std::vector<TFileFilter>& filters) = 0;

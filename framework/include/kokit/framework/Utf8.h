@@ -1,7 +1,7 @@
 #pragma once
 // UTF-8 <-> code points for everything that counts, moves, breaks or cuts text by code
-// point (editors, caption wrapping, cipher framing). Damaged input never fails: every
-// invalid byte sequence becomes U+FFFD.
+// point (the text editors, keypads typing into them, caption wrapping, cipher framing).
+// Damaged input never fails: every invalid byte sequence becomes U+FFFD.
 
 #include <cstddef>
 #include <string>

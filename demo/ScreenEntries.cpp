@@ -1,0 +1,69 @@
+#include "ScreenEntries.h"
+
+#include "DemoStyle.h"
+
+namespace pkokit {
+
+using namespace kokit;
+using namespace kokit::fw;
+
+namespace {
+constexpr float kSideMargin = 10, kGap = 10;
+constexpr float kEntryHeight = 44, kEntryRadius = 6, kEntryFontSize = 16.1f;
+constexpr float kEditHeight = 40;
+constexpr float kMemoFontSize = 14;
+} // namespace
+
+void StackInColumn(TDemoScreen& screen, TControl& control, float height) {
+    // Aligned last, so that it lies below what was stacked before.
+    control.SetParent(screen.Layout_Form);
+    control.SetHeight(height);
+    control.SetMargins({kSideMargin, kGap, kSideMargin, 0});
+    control.SetAlign(TAlignLayout::Top);
+}
+
+std::vector<TKoButton*> AddEntries(TDemoScreen& screen, std::span<const TScreenEntryDef> entries) {
+    std::vector<TKoButton*> buttons;
+    const float width = screen.ClientWidth() - 2 * kSideMargin;
+    for (const TScreenEntryDef& def : entries) {
+        TKoButton* b = CreateButton(&screen, screen.Layout_Form, def.Name,
+                                    TButtonMode::bmOneText, width, kEntryHeight,
+                                    [&](TKoButton& button) { button.KoText1().SetText(def.Caption); });
+        SetSolidFill(*b, kTitleBarBlue);
+        RemoveStroke(*b);
+        b->SetXRadius(kEntryRadius);
+        b->SetYRadius(kEntryRadius);
+        SetSlotText(b->KoText1(), def.Caption, kEntryFontSize, TAlphaColors::White,
+                    TTextAlign::Center);
+        b->SetPressOpacity(0.6f);
+        StackInColumn(screen, *b, kEntryHeight);
+        buttons.push_back(b);
+    }
+    return buttons;
+}
+
+TMemo* AddMemo(TDemoScreen& screen, const std::string& name,
+               const std::vector<std::string>& lines, float height) {
+    auto* memo = new TMemo(&screen);
+    memo->SetName(name);
+    memo->TextSettings().Font().SetSize(kMemoFontSize);
+    memo->TextSettings().SetWordWrap(true);
+    for (const std::string& line : lines) memo->Lines().Add(line);
+    memo->SetReadOnly(true);
+    StackInColumn(screen, *memo, height);
+    return memo;
+}
+
+TEdit* AddEdit(TDemoScreen& screen, const std::string& name) {
+    auto* edit = new TEdit(&screen);
+    edit->SetName(name);
+    StackInColumn(screen, *edit, kEditHeight);
+    return edit;
+}
+
+void AddMemoLine(TMemo& memo, const std::string& line) {
+    memo.Lines().Add(line);
+    memo.GoToTextEnd();
+}
+
+} // namespace pkokit

@@ -1,0 +1,131 @@
+#include "Unit27.h"
+
+#include "ScreenEntries.h"
+#include "ScreenRegistry.h"
+#include "Unit26.h"
+
+#include <kokit/framework/Application.h>
+#include <kokit/framework/Layout.h>
+
+namespace pkokit {
+
+using namespace kokit;
+using namespace kokit::fw;
+
+namespace {
+
+const TScreenRegistration kRegistration{27, [](TComponent* owner) { return new TForm27(owner); }};
+
+constexpr char kPrompt[] = "请输入图形密码";
+constexpr char kCancelled[] = "你取消了操作";
+constexpr float kMemoHeight = 160, kRowHeight = 40, kLabelWidth = 60, kLabelFontSize = 16;
+
+constexpr TScreenEntryDef kEntries[] = {
+    {"KoButton35", "请输入手势密码"},
+    {"KoButton3", "验证手势密码"},
+    {"KoButton1", "直接通过返回密码验证"},
+};
+
+} // namespace
+
+TForm27::TForm27(TComponent* AOwner) : TDemoScreen(AOwner, 27) {
+    KoGraphicsPassword1 = new TKoGraphicsPassword(this);
+    KoGraphicsPassword1->SetName("KoGraphicsPassword1");
+    KoGraphicsPassword1->SetOnGetPassword(
+        [this](const std::string& S) { KoGraphicsPassword1GetPassword(S); });
+    KoGraphicsPassword1->SetOnForgotPasswordProc(
+        [](TComponent*) { ShowMessage("执行点击【忘记密码】后的代码"); });
+    KoGraphicsPassword1->SetOnSwitchUsers(
+        [](TComponent*) { ShowMessage("执行点击【切换用户】后的代码"); });
+
+    BuildAppearanceRow();
+    const auto entries = AddEntries(*this, kEntries);
+    const auto onTap = [](TKoButton* b, std::function<void()> action) {
+        b->OnMouseUp = [action](TComponent*, TMouseButton, TShiftState, float, float) { action(); };
+    };
+    onTap(entries[0], [this] { KoButton35MouseUp(); });
+    onTap(entries[1], [this] { KoButton3MouseUp(); });
+    onTap(entries[2], [this] { KoButton1MouseUp(); });
+
+    Edit1 = AddEdit(*this, "Edit1");
+    Memo1 = AddMemo(*this, "Memo1", {"这是一个通用的图形密码输入界面", "（正确密码为85247）"},
+                    kMemoHeight);
+}
+
+void TForm27::BuildAppearanceRow() {
+    auto* row = new TLayout(this);
+    row->SetName("Layout_Appearance");
+    StackInColumn(*this, *row, kRowHeight);
+
+    Label1 = new TText(this);
+    Label1->SetName("Label1");
+    Label1->SetParent(row);
+    Label1->SetWidth(kLabelWidth);
+    Label1->SetAlign(TAlignLayout::Left);
+    Label1->SetText("外观：");
+    Label1->TextSettings().Font().SetSize(kLabelFontSize);
+
+    ComboBox1 = new TComboBox(this);
+    ComboBox1->SetName("ComboBox1");
+    ComboBox1->SetParent(row);
+    ComboBox1->SetAlign(TAlignLayout::Client);
+    ComboBox1->SetItems({"第一种", "第二种", "第三种", "第四种"});
+    ComboBox1->SetItemIndex(0);
+    ComboBox1->OnChange = [this](TComponent*) { ComboBox1Change(); };
+}
+
+void TForm27::ComboBox1Change() {
+    if (ComboBox1->ItemIndex() < 0) return;
+    KoGraphicsPassword1->SetAppearance(TAppearance(ComboBox1->ItemIndex()));
+}
+
+void TForm27::PrepareCapture() {
+    KoGraphicsPassword1->SetUseName(kDemoUserName);
+    KoGraphicsPassword1->SetNoteMessage(kPrompt);
+    KoGraphicsPassword1->SetRightPassword("");
+}
+
+void TForm27::KoButton35MouseUp() {
+    PrepareCapture();
+    const TWeakRef<TForm27> self(this);
+    KoGraphicsPassword1->GraphicsPasswordForm()->KoShowModal(
+        [self](TModalResult result, const std::string& pattern) {
+            if (result != mrOk) {
+                ShowMessage(kCancelled);
+            } else if (self) {
+                self->Edit1->SetText(pattern);
+            }
+        });
+}
+
+void TForm27::KoButton3MouseUp() {
+    KoGraphicsPassword1->SetUseName(kDemoUserName);
+    KoGraphicsPassword1->SetNoteMessage(kPrompt);
+    KoGraphicsPassword1->SetRightPassword(kDemoPattern);
+    KoGraphicsPassword1->SetOnGetPassword(
+        [this](const std::string& S) { KoGraphicsPassword1GetPassword(S); });
+    KoGraphicsPassword1->GraphicsPasswordForm()->Show();
+}
+
+void TForm27::KoButton1MouseUp() {
+    PrepareCapture();
+    const TWeakRef<TForm27> self(this);
+    KoGraphicsPassword1->GraphicsPasswordForm()->KoShowModal(
+        [self](TModalResult result, const std::string& pattern) {
+            if (result != mrOk) {
+                ShowMessage(kCancelled);
+                return;
+            }
+            if (!self) return;
+            AddMemoLine(*self->Memo1,
+                        (pattern == kDemoPattern ? "密码输入正确：" : "密码错误（正确密码为85247）：") +
+                            pattern);
+        });
+}
+
+void TForm27::KoGraphicsPassword1GetPassword(const std::string& S) {
+    AddMemoLine(*Memo1, "输入的手势密码是：" + S);
+    ShowMessage("您输入的密码正确");
+}
+
+} // namespace pkokit
