@@ -45,7 +45,7 @@ constexpr const char* ScaledModes[] = {"Fit", "Stretch", "Place", "LeftToRight",
                                        "CenterStretch", "Circle", "Square"};
 
 void PaintImage(benchmark::State& state, TImageWrapModeEX mode) {
-    fw::TBitmap target(int(ControlSize), int(ControlSize));
+    fw::TBitmap target(static_cast<int>(ControlSize), static_cast<int>(ControlSize));
     fw::TCanvas canvas(target);
     TKoImage image(nullptr);
     image.SetBounds(0, 0, ControlSize, ControlSize);
@@ -59,7 +59,7 @@ void PaintImage(benchmark::State& state, TImageWrapModeEX mode) {
 }
 
 void BM_PlainPictureDraw(benchmark::State& state) {
-    fw::TBitmap target(int(ControlSize), int(ControlSize));
+    fw::TBitmap target(static_cast<int>(ControlSize), static_cast<int>(ControlSize));
     fw::TCanvas canvas(target);
     const fw::TBitmap picture = Picture();
     const fw::TRectF whole = fw::TRectF::FromSize(PictureWidth, PictureHeight);

@@ -8,7 +8,7 @@ using namespace kokit;
 using namespace kokit::fw;
 
 namespace {
-constexpr float kEntryHeight = 48;
+constexpr float kDialogEntryHeight = 48;
 constexpr float kEntryGap = 10;
 constexpr float kEntrySideMargin = 12;
 constexpr float kEntryFontSize = 14;
@@ -22,7 +22,7 @@ void TDialogScreen::AddEntries(std::initializer_list<TEntry> rows) {
     const float width = ClientWidth() - 2 * kEntrySideMargin;
     for (const TEntry& row : rows) {
         TKoButton* entry = CreateButton(this, Layout_Form, row.Name, TButtonMode::bmOneText,
-                                        width, kEntryHeight,
+                                        width, kDialogEntryHeight,
                                         [&](TKoButton& b) { b.KoText1().SetText(row.Caption); });
         SetSlotText(entry->KoText1(), row.Caption, kEntryFontSize, kEntryTextColor,
                     TTextAlign::Center, true);

@@ -60,7 +60,9 @@ public:
         calendar->SetLunarFontSize(LunarFontSize);
         calendar->SetWeekColor(WeekColor);
         calendar->SetWeekFontSize(WeekFontSize);
-        if (!titleVisible) calendar->SetTopCornerRadius(UntitledCornerRadius);
+        if (!titleVisible)
+            calendar->SetBackgroundCorners({fw::TCorner::TopLeft, fw::TCorner::TopRight},
+                                           UntitledCornerRadius);
         calendar->SetBackgroundColor(BackgroundColor);
         calendar->SetTagString(suffix);
         calendar->SetAutoSize(true);

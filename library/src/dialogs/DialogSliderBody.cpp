@@ -37,10 +37,10 @@ public:
         // reads set-up columns.
         for (int i = 0; i < columns; ++i) {
             const auto [first, last] = definition.Ranges[std::size_t(i)];
-            slider->lstColumn(i)->Ini(NumberListText(first, last), ",");
+            slider->Column(i)->Ini(NumberListText(first, last), ',');
         }
         for (int j = 0; j < columns; ++j)
-            slider->lstColumn(j)->SelectIndex(definition.Defaults[std::size_t(j)]);
+            slider->Column(j)->SelectIndex(definition.Defaults[std::size_t(j)]);
         slider->SetAlign(fw::TAlignLayout::Client);
     }
 
@@ -51,7 +51,7 @@ public:
         const TSliderSelect* slider = FSlider.Get();
         if (!ok || !slider || !slider->Visible()) return std::nullopt;
         std::string result;
-        for (int i = 0; i < slider->ColumnNum(); ++i) result += slider->lstColumn(i)->GetString() + ",";
+        for (int i = 0; i < slider->ColumnNum(); ++i) result += slider->Column(i)->GetString() + ",";
         const auto first = result.find_first_not_of(',');
         if (first == std::string::npos) return std::string();
         return result.substr(first, result.find_last_not_of(',') - first + 1);
