@@ -9,11 +9,12 @@
 #include <kokit/data/KoQuery.h>
 #include <kokit/data/KoSqlite.h>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -252,38 +253,16 @@ BENCHMARK(BM_ConfigGet)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SetLiShi)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GetLiShi)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
-/// After the runs, a table of the median rates and ratios against the goal.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median") FMedians.push_back(run);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-14s %12s %12s %7s  (medians; goal >= %.1f)\n", "operation", "store op/s",
-                    "direct op/s", "ratio", Goal);
-        for (const Run& run : FMedians) {
-            const double ratio = run.counters.at("ratio");
-            std::printf("%-14s %12.0f %12.0f %7.2f  %s\n", run.run_name.function_name.c_str(),
-                        double(run.counters.at("store_op/s")),
-                        double(run.counters.at("direct_op/s")), ratio,
-                        ratio >= Goal ? "ok" : "BELOW GOAL");
-        }
-    }
-
-private:
-    std::vector<Run> FMedians;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    using namespace kokit::bench;
+    std::vector<TComparison> comparisons;
+    for (const char* operation : {"BM_ConfigSet", "BM_ConfigGet", "BM_SetLiShi", "BM_GetLiShi"})
+        comparisons.push_back({std::string(operation) + ": store over direct SQL, operations/s",
+                               {operation, "store_op/s"},
+                               TMeasure{operation, "direct_op/s"},
+                               TGoal::AtLeast,
+                               Goal});
+    return RunWithRatios(argc, argv, std::move(comparisons));
 }

@@ -6,13 +6,12 @@
 #include <kokit/framework/ListView.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
 
-#include <benchmark/benchmark.h>
-#include <unistd.h>
+#include "RatioReporter.h"
 
-#include <algorithm>
+#include <benchmark/benchmark.h>
+
 #include <array>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -88,55 +87,19 @@ void BM_FillRows(benchmark::State& state) {
 }
 BENCHMARK(BM_FillRows)->Arg(FilledRows)->Unit(benchmark::kMillisecond);
 
-/// Prints the usual table, then the long list's frame time over the short list's and
-/// the fill time (CPU time, which other work on a shared machine disturbs less).
-class TListReporter : public benchmark::ConsoleReporter {
-public:
-    /// Colours only on a terminal, so that saved reports stay plain text.
-    TListReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Single runs, or the medians when only aggregates are reported.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type != Run::RT_Iteration || run.iterations == 0) && !median) continue;
-            FTimes[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const std::string shortName = "BM_ScrollByOneRow/" + std::to_string(ShortList);
-        const std::string longName = "BM_ScrollByOneRow/" + std::to_string(LongList);
-        const std::string fillName = "BM_FillRows/" + std::to_string(FilledRows);
-        auto& out = GetOutputStream();
-        if (FTimes.contains(shortName) && FTimes.contains(longName)) {
-            const double shortFrame = Median(FTimes[shortName]),
-                         longFrame = Median(FTimes[longName]);
-            out << "frame scrolled by one row: " << shortFrame << " us at " << ShortList
-                << " rows, " << longFrame << " us at " << LongList << " rows: ratio "
-                << longFrame / shortFrame << " (goal <= 1.1)\n";
-        }
-        if (FTimes.contains(fillName))
-            out << "filling " << FilledRows << " rows: " << Median(FTimes[fillName]) << " ms\n";
-    }
-
-private:
-    static double Median(std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    std::map<std::string, std::vector<double>> FTimes;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TListReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    using namespace kokit::bench;
+    const std::string scroll = "BM_ScrollByOneRow/";
+    return RunWithRatios(argc, argv,
+                         {{"frame scrolled by one row at " + std::to_string(LongList) +
+                               " rows over " + std::to_string(ShortList) + " rows",
+                           {scroll + std::to_string(LongList), {}},
+                           TMeasure{scroll + std::to_string(ShortList), {}},
+                           TGoal::AtMost,
+                           1.1},
+                          {"filling " + std::to_string(FilledRows) + " rows",
+                           {"BM_FillRows/" + std::to_string(FilledRows), {}},
+                           std::nullopt}});
 }

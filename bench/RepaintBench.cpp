@@ -10,11 +10,11 @@
 #include <kokit/framework/Text.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <pango/pangocairo.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -144,48 +144,14 @@ void BM_RawCairoPangoRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_RawCairoPangoRepaint)->Unit(benchmark::kMicrosecond);
 
-/// Prints the usual table, then the controls' time over the reference's (CPU time, which
-/// other work on a shared machine disturbs less than wall time).
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    /// Colours only on a terminal, so that saved reports stay plain text.
-    TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Single runs, or the medians when only aggregates are reported.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type != Run::RT_Iteration || run.iterations == 0) && !median) continue;
-            const double perIteration = run.GetAdjustedCPUTime();
-            const std::string name = run.benchmark_name();
-            if (name.starts_with("BM_ControlsRepaint")) FControls.push_back(perIteration);
-            if (name.starts_with("BM_RawCairoPangoRepaint")) FRaw.push_back(perIteration);
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (FControls.empty() || FRaw.empty()) return;
-        const double controls = Median(FControls), raw = Median(FRaw);
-        GetOutputStream() << "controls " << controls << " us, raw Cairo/Pango " << raw
-                          << " us per repaint: ratio " << controls / raw << " (goal <= 1.3)\n";
-    }
-
-private:
-    static double Median(std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    std::vector<double> FControls, FRaw;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    using namespace kokit::bench;
+    return RunWithRatios(argc, argv,
+                         {{"controls over raw Cairo/Pango, per repaint",
+                           {"BM_ControlsRepaint", {}},
+                           TMeasure{"BM_RawCairoPangoRepaint", {}},
+                           TGoal::AtMost,
+                           1.3}});
 }
