@@ -4,6 +4,8 @@
 
 #include <kokit/framework/Canvas.h>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <pango/pangocairo.h>
 
@@ -111,4 +113,10 @@ BENCHMARK(BM_RawCairoPango)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using namespace kokit::bench;
+    return RunWithRatios(argc, argv,
+                         {{"Kokit's canvas over raw Cairo/Pango, per frame",
+                           {"BM_KokitCanvas", {}},
+                           TMeasure{"BM_RawCairoPango", {}}}});
+}

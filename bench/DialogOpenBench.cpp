@@ -9,13 +9,11 @@
 #include <kokit/framework/Text.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
 
-#include <benchmark/benchmark.h>
-#include <unistd.h>
+#include "RatioReporter.h"
 
-#include <algorithm>
-#include <map>
+#include <benchmark/benchmark.h>
+
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -76,46 +74,12 @@ void BM_OpenDialog(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDialog)->Unit(benchmark::kMicrosecond);
 
-/// Prints the usual table, then the opening time over the painting time (CPU time, which
-/// other work on a shared machine disturbs less).
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    /// Colours only on a terminal, so that saved reports stay plain text.
-    TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type != Run::RT_Iteration || run.iterations == 0) && !median) continue;
-            FTimes[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (!FTimes.contains("BM_PaintForm") || !FTimes.contains("BM_OpenDialog")) return;
-        const double paint = Median(FTimes["BM_PaintForm"]), open = Median(FTimes["BM_OpenDialog"]);
-        GetOutputStream() << "opening the dialog (build + first paint): " << open
-                          << " us; painting the form without it: " << paint << " us; ratio "
-                          << open / paint << "\n";
-    }
-
-private:
-    static double Median(std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    std::map<std::string, std::vector<double>> FTimes;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    // Reported only: opening costs what it costs, there is no goal to hold it to.
+    kokit::bench::TComparison opening{"opening the dialog (build + first paint) over painting the form",
+                                      {"BM_OpenDialog", {}},
+                                      kokit::bench::TMeasure{"BM_PaintForm", {}}};
+    return kokit::bench::RunWithRatios(argc, argv, {opening});
 }

@@ -6,6 +6,8 @@
 
 #include <kokit/gif/GifReader.h>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 #include <stb_image.h>
@@ -18,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <span>
 #include <sstream>
@@ -226,40 +227,10 @@ void RegisterDecoder(const char* decoder, const TSample& sample, Decode decode) 
         ->Unit(benchmark::kMillisecond);
 }
 
-/// Prints the usual table and keeps each run's speed for the ratios.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (const auto it = run.counters.find("MB/s"); it != run.counters.end())
-                FSpeeds[run.benchmark_name()] = it->second.value / 1e6;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintSummary(const std::vector<TSample>& samples) const {
-        std::printf("\nComposed output in MB/s (higher is better) and Kokit's speed-up:\n");
-        std::printf("%-8s %10s %15s %10s %14s %12s\n", "sample", kKokit, kGiflib, kStb,
-                    "vs giflib", "vs stb");
-        for (const TSample& sample : samples) {
-            const double ours = Speed(kKokit, sample), giflib = Speed(kGiflib, sample),
-                         stb = Speed(kStb, sample);
-            std::printf("%-8s %10.0f %15.0f %10.0f %13.2fx %11.2fx\n", sample.Name.c_str(), ours,
-                        giflib, stb, ours / giflib, ours / stb);
-        }
-    }
-
-private:
-    double Speed(const char* decoder, const TSample& sample) const {
-        const auto it = FSpeeds.find(std::string(decoder) + "/" + sample.Name);
-        return it == FSpeeds.end() ? 0 : it->second;
-    }
-    std::map<std::string, double> FSpeeds;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    using namespace kokit::bench;
     std::vector<TSample> samples;
     try {
         samples = LoadSamples();
@@ -268,6 +239,8 @@ int main(int argc, char** argv) {
         std::cerr << "GifDecodeBench: " << e.what() << "\n";
         return 1;
     }
+    // Composed output in MB/s (higher is better): Kokit's speed-up over each decoder.
+    std::vector<TComparison> comparisons;
     for (const TSample& sample : samples) {
         std::printf("%s: %d × %d, %d frames, %zu bytes of GIF, %.1f MB composed\n", sample.Name.c_str(),
                     sample.Width, sample.Height, sample.Frames, sample.Bytes.size(),
@@ -275,10 +248,12 @@ int main(int argc, char** argv) {
         RegisterDecoder(kKokit, sample, DecodeKokit);
         RegisterDecoder(kGiflib, sample, DecodeGiflib);
         RegisterDecoder(kStb, sample, DecodeStb);
+        const auto speed = [&sample](const char* decoder) {
+            return TMeasure{std::string(decoder) + "/" + sample.Name, "MB/s"};
+        };
+        for (const char* other : {kGiflib, kStb})
+            comparisons.push_back({sample.Name + ": " + kKokit + " over " + other + ", MB/s",
+                                   speed(kKokit), speed(other)});
     }
-    TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintSummary(samples);
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv, std::move(comparisons));
 }

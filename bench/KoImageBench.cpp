@@ -74,7 +74,7 @@ BENCHMARK(BM_PlainPictureDraw)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<kokit::bench::TRatioReporter::TPair> pairs;
+    std::vector<kokit::bench::TComparison> pairs;
     for (const TMode& mode : Modes) {
         const std::string name = std::string("BM_KoImage") + mode.Name;
         benchmark::RegisterBenchmark(name.c_str(), [mode = mode.Mode](benchmark::State& s) {
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         })->Unit(benchmark::kMicrosecond);
     }
     for (const char* mode : ScaledModes)
-        pairs.push_back({std::string("BM_KoImage") + mode, "BM_PlainPictureDraw", 1.5});
+        pairs.push_back(kokit::bench::CpuTimeRatio(std::string("BM_KoImage") + mode,
+                                                   "BM_PlainPictureDraw", 1.5));
     return kokit::bench::RunWithRatios(argc, argv, std::move(pairs));
 }

@@ -119,5 +119,6 @@ BENCHMARK(BM_RawCairoDabs)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // The pad smooths, filters and records each dab as well: within twice the raw cost.
-    return kokit::bench::RunWithRatios(argc, argv, {{"BM_SignaturePad", "BM_RawCairoDabs", 2.0}});
+    return kokit::bench::RunWithRatios(
+        argc, argv, {kokit::bench::CpuTimeRatio("BM_SignaturePad", "BM_RawCairoDabs", 2.0)});
 }

@@ -9,13 +9,12 @@
 #include <kokit/data/KoQuery.h>
 #include <kokit/data/KoSqlite.h>
 
-#include "CompareInBatches.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -180,14 +179,30 @@ TBenchStores& Stores() {
     return stores;
 }
 
-/// Times the store and the direct reference on the same load, and reports both rates and
-/// their ratio.
+/// Times the store and the direct reference in alternating batches of the same work, so
+/// that both meet the same load of the machine, and reports both rates and their ratio.
 template <typename StoreOperation, typename DirectOperation>
 void CompareInBatches(benchmark::State& state, StoreOperation store, DirectOperation direct) {
-    const kokit::bench::TBatchTimes t = kokit::bench::CompareInBatches(state, Batch, store, direct);
-    state.counters["store_op/s"] = double(t.Calls) / t.OursSeconds;
-    state.counters["direct_op/s"] = double(t.Calls) / t.ReferenceSeconds;
-    state.counters["ratio"] = t.ReferenceSeconds / t.OursSeconds;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration storeTime{}, directTime{};
+    int call = 0;
+    const auto timeBatch = [&call](auto& operation) {
+        const auto start = Clock::now();
+        for (int i = 0; i < Batch; ++i)
+            operation(call + i);
+        return Clock::now() - start;
+    };
+    for (auto _ : state) {
+        const bool storeFirst = call / Batch % 2 == 0; // neither always meets a warmer cache
+        if (storeFirst) storeTime += timeBatch(store);
+        directTime += timeBatch(direct);
+        if (!storeFirst) storeTime += timeBatch(store);
+        call += Batch;
+    }
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    state.counters["store_op/s"] = call / seconds(storeTime);
+    state.counters["direct_op/s"] = call / seconds(directTime);
+    state.counters["ratio"] = seconds(directTime) / seconds(storeTime);
 }
 
 void BM_ConfigSet(benchmark::State& state) {
@@ -238,38 +253,16 @@ BENCHMARK(BM_ConfigGet)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SetLiShi)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GetLiShi)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
-/// After the runs, a table of the median rates and ratios against the goal.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median") FMedians.push_back(run);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-14s %12s %12s %7s  (medians; goal >= %.1f)\n", "operation", "store op/s",
-                    "direct op/s", "ratio", Goal);
-        for (const Run& run : FMedians) {
-            const double ratio = run.counters.at("ratio");
-            std::printf("%-14s %12.0f %12.0f %7.2f  %s\n", run.run_name.function_name.c_str(),
-                        double(run.counters.at("store_op/s")),
-                        double(run.counters.at("direct_op/s")), ratio,
-                        ratio >= Goal ? "ok" : "BELOW GOAL");
-        }
-    }
-
-private:
-    std::vector<Run> FMedians;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    using namespace kokit::bench;
+    std::vector<TComparison> comparisons;
+    for (const char* operation : {"BM_ConfigSet", "BM_ConfigGet", "BM_SetLiShi", "BM_GetLiShi"})
+        comparisons.push_back({std::string(operation) + ": store over direct SQL, operations/s",
+                               {operation, "store_op/s"},
+                               TMeasure{operation, "direct_op/s"},
+                               TGoal::AtLeast,
+                               Goal});
+    return RunWithRatios(argc, argv, std::move(comparisons));
 }

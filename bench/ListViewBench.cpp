@@ -3,16 +3,17 @@
 // with 100 rows (the reference) and once with 100 000; the ratio of the two frame times
 // should stay at most 1.1. Filling a list with 10 000 rows is timed as well.
 
-#include "RatioReporter.h"
-
 #include <kokit/framework/ListView.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,18 +90,16 @@ BENCHMARK(BM_FillRows)->Arg(FilledRows)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kokit::bench::TRatioReporter reporter({{
-        "BM_ScrollByOneRow/" + std::to_string(LongList),
-        "BM_ScrollByOneRow/" + std::to_string(ShortList),
-        1.1,
-    }});
-    reporter.OnSummary = [](std::ostream& out, const kokit::bench::TRatioReporter& r) {
-        if (const auto fill = r.Median("BM_FillRows/" + std::to_string(FilledRows)))
-            out << "filling " << FilledRows << " rows: " << *fill << " ms\n";
-    };
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    using namespace kokit::bench;
+    const std::string scroll = "BM_ScrollByOneRow/";
+    return RunWithRatios(argc, argv,
+                         {{"frame scrolled by one row at " + std::to_string(LongList) +
+                               " rows over " + std::to_string(ShortList) + " rows",
+                           {scroll + std::to_string(LongList), {}},
+                           TMeasure{scroll + std::to_string(ShortList), {}},
+                           TGoal::AtMost,
+                           1.1},
+                          {"filling " + std::to_string(FilledRows) + " rows",
+                           {"BM_FillRows/" + std::to_string(FilledRows), {}},
+                           std::nullopt}});
 }

@@ -1,16 +1,15 @@
 #pragma once
-// A console reporter for benchmarks that compare candidates with a reference measured in
-// the same run: after the usual table it prints, for each pair, both medians (CPU time,
-// which other work on a shared machine disturbs less than wall time) and their ratio
-// against a goal. A run counts with its single result, or with its median when the
-// benchmark asks for repetitions and only aggregates are reported.
+// The one reporter every benchmark here uses: Google Benchmark's table (coloured only on
+// a terminal, so saved reports stay plain text), then, after the runs, each comparison
+// of a measured benchmark with its reference from the same run, as the ratio of their
+// medians against a goal.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <functional>
+#include <iomanip>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -20,68 +19,130 @@
 
 namespace kokit::bench {
 
+/// One figure of one benchmark: its CPU time per iteration (which other work on a shared
+/// machine disturbs less than wall time), or one of its counters.
+struct TMeasure {
+    std::string Run;     ///< the run's name with its arguments, "BM_FillRows/10000"
+    std::string Counter; ///< empty: CPU time per iteration, in the run's time unit
+};
+
+/// Which side of its goal a ratio must stay on.
+enum class TGoal { None, AtMost, AtLeast };
+
+/// Measured over Reference, each the median of its runs (a single run is its own
+/// median). Without a Reference only the measured figure is printed.
+struct TComparison {
+    std::string Label;
+    TMeasure Measured;
+    std::optional<TMeasure> Reference;
+    TGoal GoalKind = TGoal::None;
+    double Goal = 0;
+};
+
+/// The usual comparison: a candidate's CPU time over a reference's, to stay under goal.
+inline TComparison CpuTimeRatio(const std::string& candidate, const std::string& reference,
+                                double goal) {
+    return {candidate + " over " + reference, {candidate, {}}, TMeasure{reference, {}},
+            TGoal::AtMost, goal};
+}
+
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
-    struct TPair {
-        /// Benchmark name, alone or with its arguments ("BM_Scroll" or "BM_Scroll/100000").
-        std::string Candidate;
-        std::string Reference;
-        double Goal; ///< the ratio the candidate should stay under
-    };
-
-    /// Colours only on a terminal, so that saved reports stay plain text.
-    explicit TRatioReporter(std::vector<TPair> pairs)
+    explicit TRatioReporter(std::vector<TComparison> comparisons)
         : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular),
-          FPairs(std::move(pairs)) {}
-
-    /// Extra lines printed after the ratios.
-    std::function<void(std::ostream& out, const TRatioReporter& reporter)> OnSummary;
+          FComparisons(std::move(comparisons)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            // Single runs, or the medians when only aggregates are reported.
+            // Single runs, or the medians when repetitions report them.
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type != Run::RT_Iteration || run.iterations == 0) && !median) continue;
-            const benchmark::BenchmarkName& name = run.run_name;
-            FTimes[name.function_name].push_back(run.GetAdjustedCPUTime());
-            if (!name.args.empty())
-                FTimes[name.function_name + "/" + name.args].push_back(run.GetAdjustedCPUTime());
+            const bool single =
+                run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred;
+            if (!median && !single) continue;
+            const std::string name = run.run_name.str();
+            Keep(Key(name, {}), median, run.GetAdjustedCPUTime(),
+                 benchmark::GetTimeUnitString(run.time_unit));
+            for (const auto& [counter, value] : run.counters)
+                Keep(Key(name, counter), median, value.value, counter);
         }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::ostream& out = GetOutputStream();
-        for (const TPair& pair : FPairs) {
-            const std::optional<double> c = Median(pair.Candidate), r = Median(pair.Reference);
-            if (!c || !r) continue;
-            out << pair.Candidate << " " << *c << " vs " << pair.Reference << " " << *r
-                << ": ratio " << *c / *r << " (goal <= " << pair.Goal << ")"
-                << (*c / *r <= pair.Goal ? "" : "  MISSED") << "\n";
-        }
-        if (OnSummary) OnSummary(out, *this);
     }
 
-    /// The median time per iteration of a benchmark (name as in TPair), in its own unit;
-    /// empty when it did not run.
-    std::optional<double> Median(const std::string& name) const {
-        const auto it = FTimes.find(name);
-        if (it == FTimes.end() || it->second.empty()) return std::nullopt;
-        std::vector<double> v = it->second;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (!FComparisons.empty()) GetOutputStream() << "\n";
+        for (const TComparison& comparison : FComparisons) Print(comparison);
+    }
+
+    /// The median of a figure over the runs so far; nothing when it never ran.
+    std::optional<double> Median(const TMeasure& measure) const {
+        const auto it = FFigures.find(Key(measure.Run, measure.Counter));
+        if (it == FFigures.end()) return std::nullopt;
+        if (it->second.Median) return it->second.Median;
+        std::vector<double> values = it->second.Values;
+        if (values.empty()) return std::nullopt;
+        const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
     }
 
 private:
-    std::vector<TPair> FPairs;
-    std::map<std::string, std::vector<double>> FTimes;
+    struct TFigures {
+        std::vector<double> Values;   // one per single run
+        std::optional<double> Median; // the "median" aggregate of repetitions
+        std::string Unit;
+    };
+
+    static std::string Key(const std::string& run, const std::string& counter) {
+        return counter.empty() ? run : run + "|" + counter;
+    }
+    void Keep(const std::string& key, bool median, double value, std::string unit) {
+        TFigures& figures = FFigures[key];
+        if (median)
+            figures.Median = value;
+        else
+            figures.Values.push_back(value);
+        figures.Unit = std::move(unit);
+    }
+    std::string Unit(const TMeasure& measure) const {
+        const auto it = FFigures.find(Key(measure.Run, measure.Counter));
+        return it == FFigures.end() ? std::string() : it->second.Unit;
+    }
+
+    void Print(const TComparison& comparison) {
+        std::ostream& out = GetOutputStream();
+        const std::optional<double> measured = Median(comparison.Measured);
+        if (!measured) return; // left out by a filter on the command line
+        out << comparison.Label << ": " << std::setprecision(4) << *measured << " "
+            << Unit(comparison.Measured);
+        const std::optional<double> reference =
+            comparison.Reference ? Median(*comparison.Reference) : std::nullopt;
+        if (!comparison.Reference || !reference || *reference == 0) {
+            out << (comparison.Reference ? " (no reference figure)\n" : "\n");
+            return;
+        }
+        const double ratio = *measured / *reference;
+        out << " against " << *reference << " " << Unit(*comparison.Reference) << ": ratio "
+            << std::setprecision(3) << ratio;
+        if (comparison.GoalKind != TGoal::None) {
+            const bool atMost = comparison.GoalKind == TGoal::AtMost;
+            const bool met = atMost ? ratio <= comparison.Goal : ratio >= comparison.Goal;
+            out << " (goal " << (atMost ? "<= " : ">= ") << comparison.Goal << ")"
+                << (met ? "" : "  MISSED");
+        }
+        out << "\n";
+    }
+
+    std::vector<TComparison> FComparisons;
+    std::map<std::string, TFigures> FFigures;
 };
 
-/// Runs the registered benchmarks with a TRatioReporter; the body of a bench's main.
-inline int RunWithRatios(int argc, char** argv, std::vector<TRatioReporter::TPair> pairs) {
+/// Runs the benchmarks chosen on the command line through a TRatioReporter; the body of
+/// a bench's main.
+inline int RunWithRatios(int argc, char** argv, std::vector<TComparison> comparisons) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRatioReporter reporter(std::move(pairs));
+    TRatioReporter reporter(std::move(comparisons));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -5,12 +5,12 @@
 // two is the cost of the control tree (layout walk, save/restore, brushes, text
 // settings) over the bare drawing.
 
-#include "RatioReporter.h"
-
 #include <kokit/framework/Canvas.h>
 #include <kokit/framework/Rectangle.h>
 #include <kokit/framework/Text.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <pango/pangocairo.h>
@@ -147,6 +147,11 @@ BENCHMARK(BM_RawCairoPangoRepaint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return kokit::bench::RunWithRatios(argc, argv,
-                                       {{"BM_ControlsRepaint", "BM_RawCairoPangoRepaint", 1.3}});
+    using namespace kokit::bench;
+    return RunWithRatios(argc, argv,
+                         {{"controls over raw Cairo/Pango, per repaint",
+                           {"BM_ControlsRepaint", {}},
+                           TMeasure{"BM_RawCairoPangoRepaint", {}},
+                           TGoal::AtMost,
+                           1.3}});
 }

@@ -73,7 +73,8 @@ BENCHMARK(BM_SliderDragStep)
 } // namespace
 
 int main(int argc, char** argv) {
-    return kokit::bench::RunWithRatios(argc, argv,
-                                       {{"BM_SliderDragStep/" + std::to_string(LongColumn),
-                                         "BM_SliderDragStep/" + std::to_string(ShortColumn), 1.1}});
+    return kokit::bench::RunWithRatios(
+        argc, argv,
+        {kokit::bench::CpuTimeRatio("BM_SliderDragStep/" + std::to_string(LongColumn),
+                                    "BM_SliderDragStep/" + std::to_string(ShortColumn), 1.1)});
 }

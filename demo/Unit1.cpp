@@ -118,8 +118,9 @@ void StylePictureRow(TKoButton& b) {
 }
 
 void StylePlainRow(TKoButton& b) {
+    // Long component names take a second line rather than an ellipsis.
     SetSlotText(b.KoText1(), b.KoText1().Text(), kRowFontSize, kEntryTextColor,
-                TTextAlign::Leading);
+                TTextAlign::Leading, true);
     b.KoText1().SetBoundsRect({kRowTextLeft, 0, kRowTextLeft + kRowTextWidth, kPlainRowHeight});
     LoadPicture(b.KoBitmap1().MultiResBitmap(), "arrow_right");
     b.KoBitmap1().SetBoundsRect({kRowArrowLeft, kRowArrowTop, kRowArrowLeft + kRowArrowSize,

@@ -4,6 +4,8 @@
 
 #include <kokit/core/AppPaths.h>
 #include <kokit/framework/Edit.h>
+#include <kokit/framework/TextLayout.h>
+#include <kokit/markup/CaptionMarkup.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,39 @@ TEST_F(MainScreen, ListsTheThirtyEntriesInTableOrderTopToBottom) {
     EXPECT_EQ(Entry("KoButton6").KoText1().Text(), "展示TKoDialogAsk控件功能");
     EXPECT_FLOAT_EQ(Entry("KoButton78").Height(), 45);
     EXPECT_FLOAT_EQ(Entry("KoButton3").Height(), 48);
+}
+
+TEST_F(MainScreen, EveryEntryCaptionIsReadableWhole) {
+    for (TKoButton* entry : Form1->Entries) {
+        const TKoTextP& caption = entry->KoText1();
+        const std::string plain = StripCaptionMarkup(caption.Text());
+        const TFont& font = caption.TextSettings().Font();
+        if (caption.TextSettings().WordWrap()) {
+            EXPECT_LE(MeasureText(plain, font, caption.Width()).Height, caption.Height())
+                << entry->Name() << ": its wrapped lines fit the row";
+            EXPECT_LE(caption.Height(), entry->Height()) << entry->Name();
+        } else {
+            EXPECT_LE(MeasureText(plain, font).Width, caption.Width())
+                << entry->Name() << ": one line, no ellipsis";
+        }
+    }
+}
+
+TEST_F(MainScreen, TappingATabChecksItAndUnchecksTheOthers) {
+    constexpr TAlphaColor kCheckedFontColor = 0xFF4169E1;
+    for (const int tapped : {2, 4, 4, 0}) { // the checked tab stays checked when tapped again
+        TKoButton& tab = *Form1->KoButton_Bottom[std::size_t(tapped)];
+        Tap(tab);
+        for (int i = 0; i < TForm1::kTabCount; ++i) {
+            TKoButton& other = *Form1->KoButton_Bottom[std::size_t(i)];
+            const bool checked = i == tapped;
+            EXPECT_EQ(other.IsChecked(), checked) << "tab " << i << " after tapping " << tapped;
+            EXPECT_EQ(other.KoText1().TextSettings().FontColor() == kCheckedFontColor, checked)
+                << "tab " << i;
+            EXPECT_EQ(other.Bitmap1()->Equals(*other.Bitmap2()), checked)
+                << "tab " << i << " shows its blue icon only while checked";
+        }
+    }
 }
 
 TEST_F(MainScreen, MarkupOfThePictureEntriesIsDrawnInItsColour) {

@@ -340,6 +340,20 @@ void TCommonCustomForm::ControlHidden(TControl* control) {
     if (FHovered && IsInside(FHovered, control)) SetHovered(nullptr);
 }
 
+// ---- touch input ----------------------------------------------------------------------
+
+void TCommonCustomForm::TouchDown(TGestureRecognizer::TFingerId finger, TPointF p) {
+    FGestures->TouchDown(finger, p);
+}
+
+void TCommonCustomForm::TouchMove(TGestureRecognizer::TFingerId finger, TPointF p) {
+    FGestures->TouchMove(finger, p);
+}
+
+void TCommonCustomForm::TouchUp(TGestureRecognizer::TFingerId finger, TPointF p) {
+    FGestures->TouchUp(finger, p);
+}
+
 // ---- pointer input --------------------------------------------------------------------
 
 void TCommonCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {

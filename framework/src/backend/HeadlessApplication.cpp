@@ -91,19 +91,19 @@ void THeadlessApplication::Wheel(TCommonCustomForm& form, TPointF p, int delta) 
 void THeadlessApplication::TouchDown(TCommonCustomForm& form,
                                      TGestureRecognizer::TFingerId finger, TPointF p) {
     if (!AcceptsUserInput(form)) return;
-    Deliver([&] { form.Gestures().TouchDown(finger, p); });
+    Deliver([&] { form.TouchDown(finger, p); });
 }
 
 void THeadlessApplication::TouchMove(TCommonCustomForm& form,
                                      TGestureRecognizer::TFingerId finger, TPointF p) {
     if (!AcceptsUserInput(form)) return;
-    Deliver([&] { form.Gestures().TouchMove(finger, p); });
+    Deliver([&] { form.TouchMove(finger, p); });
 }
 
 void THeadlessApplication::TouchUp(TCommonCustomForm& form, TGestureRecognizer::TFingerId finger,
                                    TPointF p) {
     if (!AcceptsUserInput(form)) return;
-    Deliver([&] { form.Gestures().TouchUp(finger, p); });
+    Deliver([&] { form.TouchUp(finger, p); });
 }
 
 void THeadlessApplication::Pinch(TCommonCustomForm& form, TPointF center, float fromDistance,

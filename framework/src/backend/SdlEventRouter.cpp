@@ -142,11 +142,10 @@ void TSdlEventRouter::Finger(const SDL_TouchFingerEvent& event) {
     TCommonCustomForm& form = window->Form();
     // SDL gives a finger's place as shares of the window.
     const TPointF p{event.x * form.ClientWidth(), event.y * form.ClientHeight()};
-    TGestureRecognizer& gestures = form.Gestures();
     switch (event.type) {
-    case SDL_FINGERDOWN: gestures.TouchDown(event.fingerId, p); break;
-    case SDL_FINGERMOTION: gestures.TouchMove(event.fingerId, p); break;
-    default: gestures.TouchUp(event.fingerId, p); break;
+    case SDL_FINGERDOWN: form.TouchDown(event.fingerId, p); break;
+    case SDL_FINGERMOTION: form.TouchMove(event.fingerId, p); break;
+    default: form.TouchUp(event.fingerId, p); break;
     }
 }
 

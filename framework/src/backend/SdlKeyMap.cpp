@@ -1,21 +1,12 @@
 #include "SdlKeyMap.h"
 
-#include <kokit/framework/Control.h>
+#include <kokit/framework/KeyCodes.h>
 
 #include <unordered_map>
 
 namespace kokit::fw {
 
 namespace {
-// Windows virtual-key numbers beyond the ones every control knows (vkKeys).
-namespace vk {
-constexpr int Shift = 16, Control = 17, Menu = 18, Pause = 19, CapsLock = 20, LeftWin = 91, RightWin = 92, Apps = 93, Numpad0 = 96,
-              Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111, F1 = 112,
-              NumLock = 144, ScrollLock = 145, Semicolon = 186, Equals = 187, Comma = 188,
-              Minus = 189, Period = 190, Slash = 191, Backquote = 192, LeftBracket = 219,
-              Backslash = 220, RightBracket = 221, Quote = 222;
-} // namespace vk
-
 const std::unordered_map<SDL_Keycode, int>& NamedKeys() {
     static const std::unordered_map<SDL_Keycode, int> keys{
         {SDLK_BACKSPACE, vkKeys::Back},
@@ -37,50 +28,50 @@ const std::unordered_map<SDL_Keycode, int>& NamedKeys() {
         {SDLK_AC_BACK, vkKeys::HardwareBack},
         {SDLK_VOLUMEDOWN, vkKeys::VolumeDown},
         {SDLK_VOLUMEUP, vkKeys::VolumeUp},
-        {SDLK_LSHIFT, vk::Shift},
-        {SDLK_RSHIFT, vk::Shift},
-        {SDLK_LCTRL, vk::Control},
-        {SDLK_RCTRL, vk::Control},
-        {SDLK_LALT, vk::Menu},
-        {SDLK_RALT, vk::Menu},
-        {SDLK_LGUI, vk::LeftWin},
-        {SDLK_RGUI, vk::RightWin},
-        {SDLK_APPLICATION, vk::Apps},
-        {SDLK_PAUSE, vk::Pause},
-        {SDLK_CAPSLOCK, vk::CapsLock},
-        {SDLK_NUMLOCKCLEAR, vk::NumLock},
-        {SDLK_SCROLLLOCK, vk::ScrollLock},
-        {SDLK_KP_MULTIPLY, vk::Multiply},
-        {SDLK_KP_PLUS, vk::Add},
-        {SDLK_KP_MINUS, vk::Subtract},
-        {SDLK_KP_PERIOD, vk::Decimal},
-        {SDLK_KP_DIVIDE, vk::Divide},
-        {SDLK_SEMICOLON, vk::Semicolon},
-        {SDLK_EQUALS, vk::Equals},
-        {SDLK_COMMA, vk::Comma},
-        {SDLK_MINUS, vk::Minus},
-        {SDLK_PERIOD, vk::Period},
-        {SDLK_SLASH, vk::Slash},
-        {SDLK_BACKQUOTE, vk::Backquote},
-        {SDLK_LEFTBRACKET, vk::LeftBracket},
-        {SDLK_BACKSLASH, vk::Backslash},
-        {SDLK_RIGHTBRACKET, vk::RightBracket},
-        {SDLK_QUOTE, vk::Quote},
+        {SDLK_LSHIFT, vkKeys::Shift},
+        {SDLK_RSHIFT, vkKeys::Shift},
+        {SDLK_LCTRL, vkKeys::Control},
+        {SDLK_RCTRL, vkKeys::Control},
+        {SDLK_LALT, vkKeys::Menu},
+        {SDLK_RALT, vkKeys::Menu},
+        {SDLK_LGUI, vkKeys::LeftWin},
+        {SDLK_RGUI, vkKeys::RightWin},
+        {SDLK_APPLICATION, vkKeys::Apps},
+        {SDLK_PAUSE, vkKeys::Pause},
+        {SDLK_CAPSLOCK, vkKeys::CapsLock},
+        {SDLK_NUMLOCKCLEAR, vkKeys::NumLock},
+        {SDLK_SCROLLLOCK, vkKeys::ScrollLock},
+        {SDLK_KP_MULTIPLY, vkKeys::Multiply},
+        {SDLK_KP_PLUS, vkKeys::Add},
+        {SDLK_KP_MINUS, vkKeys::Subtract},
+        {SDLK_KP_PERIOD, vkKeys::Decimal},
+        {SDLK_KP_DIVIDE, vkKeys::Divide},
+        {SDLK_SEMICOLON, vkKeys::Semicolon},
+        {SDLK_EQUALS, vkKeys::Equals},
+        {SDLK_COMMA, vkKeys::Comma},
+        {SDLK_MINUS, vkKeys::Minus},
+        {SDLK_PERIOD, vkKeys::Period},
+        {SDLK_SLASH, vkKeys::Slash},
+        {SDLK_BACKQUOTE, vkKeys::Backquote},
+        {SDLK_LEFTBRACKET, vkKeys::LeftBracket},
+        {SDLK_BACKSLASH, vkKeys::Backslash},
+        {SDLK_RIGHTBRACKET, vkKeys::RightBracket},
+        {SDLK_QUOTE, vkKeys::Quote},
     };
     return keys;
 }
 
 /// SDL numbers F1–F12 and F13–F24 in two separate runs.
 int FunctionKey(SDL_Keycode key) {
-    if (key >= SDLK_F1 && key <= SDLK_F12) return vk::F1 + (key - SDLK_F1);
-    if (key >= SDLK_F13 && key <= SDLK_F24) return vk::F1 + 12 + (key - SDLK_F13);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return vkKeys::F1 + (key - SDLK_F1);
+    if (key >= SDLK_F13 && key <= SDLK_F24) return vkKeys::F1 + 12 + (key - SDLK_F13);
     return 0;
 }
 
 /// The keypad's digits come in SDL's order 1 … 9, 0.
 int KeypadDigit(SDL_Keycode key) {
-    if (key == SDLK_KP_0) return vk::Numpad0;
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return vk::Numpad0 + 1 + (key - SDLK_KP_1);
+    if (key == SDLK_KP_0) return vkKeys::Numpad0;
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return vkKeys::Numpad0 + 1 + (key - SDLK_KP_1);
     return 0;
 }
 } // namespace

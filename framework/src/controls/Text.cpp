@@ -87,12 +87,7 @@ void TText::Loaded() {
 void TText::PrepareLayout(TSizeF box) {
     FLayout.BeginUpdate();
     FLayout.SetText(FText);
-    FLayout.SetFont(FTextSettings.Font());
-    FLayout.SetColor(FTextSettings.FontColor());
-    FLayout.SetHorizontalAlign(FTextSettings.HorzAlign());
-    FLayout.SetVerticalAlign(FTextSettings.VertAlign());
-    FLayout.SetWordWrap(FTextSettings.WordWrap());
-    FLayout.SetTrimming(FTextSettings.Trimming());
+    FLayout.ApplySettings(FTextSettings);
     FLayout.SetMaxSize(box);
     FLayout.SetTopLeft({0, 0});
     FLayout.EndUpdate();

@@ -5,9 +5,9 @@
 #include <kokit/framework/Form.h>
 #include <kokit/framework/TextEditor.h>
 #include <kokit/framework/Timer.h>
+#include <kokit/framework/Utf8.h>
 
 #include "TextEditView.h"
-#include <kokit/framework/Utf8.h>
 
 #include <algorithm>
 #include <cmath>

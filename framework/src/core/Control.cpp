@@ -1,7 +1,6 @@
 #include <kokit/framework/Canvas.h>
 #include <kokit/framework/Control.h>
 #include <kokit/framework/Effect.h>
-#include <kokit/framework/Form.h>
 
 #include "AlignEngine.h"
 
@@ -14,7 +13,13 @@ TControl::TControl(TComponent* AOwner) : TFmxObject(AOwner) {}
 
 TControl::~TControl() {
     BeginDestruction();
-    if (TCommonCustomForm* form = Form()) form->ControlDying(this);
+    if (IControlHost* host = Host()) host->ControlDying(this);
+}
+
+IControlHost* TControl::Host() const {
+    const TFmxObject* root = this;
+    while (root->Parent()) root = root->Parent();
+    return dynamic_cast<IControlHost*>(const_cast<TFmxObject*>(root));
 }
 
 // ---- geometry -------------------------------------------------------------------------
@@ -137,8 +142,8 @@ void TControl::DoRealign() { TAlignEngine::Arrange(ChildList(), ContentRect(), L
 void TControl::RealignParent() {
     if (TControl* p = ParentControl())
         p->Realign();
-    else if (TCommonCustomForm* form = dynamic_cast<TCommonCustomForm*>(Parent()))
-        form->Realign();
+    else if (auto* host = dynamic_cast<IControlHost*>(Parent()))
+        host->Realign();
 }
 
 void TControl::EndUpdate() {
@@ -158,8 +163,8 @@ void TControl::RecordAnchorDistances() {
     TSizeF parent;
     if (TControl* p = ParentControl())
         parent = p->Size();
-    else if (auto* form = dynamic_cast<TCommonCustomForm*>(Parent()))
-        parent = form->ClientSize();
+    else if (auto* host = dynamic_cast<IControlHost*>(Parent()))
+        parent = host->ClientSize();
     else
         return;
     FAnchorRight = parent.Width - FPosition.X - FWidth;
@@ -221,14 +226,15 @@ void TControl::SetVisible(bool v) {
     if (v) Repaint();
     if (FAlign != TAlignLayout::None) RealignParent();
     if (!v)
-        if (TCommonCustomForm* form = Form()) form->ControlHidden(this);
+        if (IControlHost* host = Host()) host->ControlHidden(this);
 }
 
 void TControl::SetEnabled(bool v) {
     if (v == FEnabled) return;
     FEnabled = v;
     if (!v)
-        if (TCommonCustomForm* form = Form()) form->ControlHidden(this);
+        if (IControlHost* host = Host()) host->ControlHidden(this);
+    EnabledChanged();
     Repaint();
 }
 
@@ -275,26 +281,26 @@ TControl* TControl::ObjectAtPoint(TPointF absolute) {
 // ---- focus and capture ----------------------------------------------------------------
 
 bool TControl::IsFocused() const {
-    const TCommonCustomForm* form = Form();
-    return form && form->Focused() == this;
+    const IControlHost* host = Host();
+    return host && host->Focused() == this;
 }
 
 void TControl::SetFocus() {
-    if (TCommonCustomForm* form = Form(); form && FCanFocus && AbsoluteEnabled())
-        form->SetFocused(this);
+    if (IControlHost* host = Host(); host && FCanFocus && AbsoluteEnabled())
+        host->SetFocused(this);
 }
 
 void TControl::ResetFocus() {
-    if (IsFocused()) Form()->SetFocused(nullptr);
+    if (IsFocused()) Host()->SetFocused(nullptr);
 }
 
 void TControl::Capture() {
-    if (TCommonCustomForm* form = Form()) form->SetCaptured(this);
+    if (IControlHost* host = Host()) host->SetCaptured(this);
 }
 
 void TControl::ReleaseCapture() {
-    if (TCommonCustomForm* form = Form(); form && form->Captured() == this)
-        form->SetCaptured(nullptr);
+    if (IControlHost* host = Host(); host && host->Captured() == this)
+        host->SetCaptured(nullptr);
 }
 
 // ---- painting -------------------------------------------------------------------------
@@ -305,8 +311,8 @@ void TControl::Repaint() { InvalidateRect(UpdateRect().Union(FEffectArea)); }
 
 void TControl::InvalidateRect(const TRectF& local) {
     if (IsLoading() || IsDestroying() || !FVisible) return;
-    TCommonCustomForm* form = Form();
-    if (!form) return;
+    IControlHost* host = Host();
+    if (!host) return;
     // An effect on this control or an ancestor spreads the change (a shadow moves with
     // what casts it), so the area grows through each effect on the way up.
     TRectF area = local;
@@ -314,7 +320,7 @@ void TControl::InvalidateRect(const TRectF& local) {
         if (const TEffect* effect = c->ActiveEffect()) area = effect->EffectRect(area);
         area = c->LocalMatrix().MapRect(area);
     }
-    form->Invalidate(area);
+    host->Invalidate(area);
 }
 
 void TControl::Paint(TCanvas&) {}
@@ -382,7 +388,12 @@ void TControl::MouseMove(TShiftState Shift, float X, float Y) {
 }
 
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
+    TWeakRef<TControl> self(this);
     if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+    if (self) ReleaseQuietly(Button); // the handler may have freed the control
+}
+
+void TControl::ReleaseQuietly(TMouseButton Button) {
     if (Button == TMouseButton::Left) FPressed = false;
 }
 

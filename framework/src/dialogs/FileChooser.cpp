@@ -60,12 +60,7 @@ bool IsPicture(const fs::path& name) {
 /// The path as it fits in width: leading folders give way to an ellipsis, so the end,
 /// where the user is, stays readable.
 std::string FittedPath(const fs::path& path, const TFont& font, float width) {
-    TTextLayout measure;
-    measure.SetFont(font);
-    const auto fits = [&](const std::string& text) {
-        measure.SetText(text);
-        return measure.TextWidth() <= width;
-    };
+    const auto fits = [&](const std::string& text) { return MeasureText(text, font).Width <= width; };
     std::string text = path.string();
     if (fits(text)) return text;
     // The last folder's name stays even when it alone is too long (the label trims it).

@@ -62,7 +62,13 @@ void TMultiResBitmap::Clear() {
 }
 
 TBitmapItem* TMultiResBitmap::ItemByScale(float scale, bool exactMatch, bool includeEmpty) {
-    TBitmapItem* nearest = nullptr;
+    const TMultiResBitmap& self = *this;
+    return const_cast<TBitmapItem*>(self.ItemByScale(scale, exactMatch, includeEmpty));
+}
+
+const TBitmapItem* TMultiResBitmap::ItemByScale(float scale, bool exactMatch,
+                                                bool includeEmpty) const {
+    const TBitmapItem* nearest = nullptr;
     float nearestDistance = 0;
     for (const auto& item : FItems) {
         if (!includeEmpty && item->IsEmpty()) continue;

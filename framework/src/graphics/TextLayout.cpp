@@ -1,6 +1,7 @@
 #include <kokit/framework/Canvas.h>
 #include <kokit/framework/PathData.h>
 #include <kokit/framework/TextLayout.h>
+#include <kokit/framework/TextSettings.h>
 
 #include "BrushSource.h"
 #include "CairoHandles.h"
@@ -138,6 +139,17 @@ void TTextLayout::SetTopLeft(TPointF topLeft) {
 
 void TTextLayout::SetOpacity(float opacity) {
     FOpacity = std::clamp(opacity, 0.0f, 1.0f);
+}
+
+void TTextLayout::ApplySettings(const TTextSettings& settings) {
+    BeginUpdate();
+    SetFont(settings.Font());
+    SetColor(settings.FontColor());
+    SetHorizontalAlign(settings.HorzAlign());
+    SetVerticalAlign(settings.VertAlign());
+    SetWordWrap(settings.WordWrap());
+    SetTrimming(settings.Trimming());
+    EndUpdate();
 }
 
 // --- layout ----------------------------------------------------------------------------
@@ -318,6 +330,29 @@ std::vector<TRectF> TTextLayout::RegionForRange(int start, int length) const {
         g_free(ranges);
     } while (pango_layout_iter_next_line(iter));
     return region;
+}
+
+// --- measuring ---------------------------------------------------------------------------
+
+TSizeF MeasureText(const std::string& text, const TFont& font, float wrapWidth) {
+    TTextLayout layout;
+    layout.BeginUpdate();
+    layout.SetFont(font);
+    layout.SetWordWrap(wrapWidth > 0);
+    if (wrapWidth > 0) layout.SetMaxSize({wrapWidth, TTextLayout::MaxLayoutSize});
+    layout.SetText(text);
+    layout.EndUpdate();
+    return layout.TextRect().Size();
+}
+
+TSizeF MeasureText(const std::string& text, const TTextSettings& settings, TSizeF box) {
+    TTextLayout layout;
+    layout.BeginUpdate();
+    layout.ApplySettings(settings);
+    layout.SetMaxSize(box);
+    layout.SetText(text);
+    layout.EndUpdate();
+    return layout.TextRect().Size();
 }
 
 } // namespace kokit::fw

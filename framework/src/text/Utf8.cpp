@@ -50,32 +50,56 @@ bool SecondByteAllowed(unsigned char lead, unsigned char second) {
     }
 }
 
+/// One step of decoding at text[index]: the bytes taken (the whole sequence, or its
+/// maximal invalid subpart, at least one byte) and whether they form a code point.
+struct TSequence {
+    std::size_t Taken;
+    bool Valid;
+    char32_t CodePoint;
+};
+
+TSequence ReadSequence(std::string_view text, std::size_t index) {
+    const auto lead = static_cast<unsigned char>(text[index]);
+    char32_t c = 0;
+    const int length = SequenceLength(lead, c);
+    if (length == 0) return {1, false, ReplacementChar};
+    int taken = 1;
+    for (; taken < length && index + std::size_t(taken) < text.size(); ++taken) {
+        const auto b = static_cast<unsigned char>(text[index + std::size_t(taken)]);
+        const bool allowed = taken == 1 ? SecondByteAllowed(lead, b) : IsContinuation(b);
+        if (!allowed) break;
+        c = (c << 6) | (b & 0x3F);
+    }
+    const bool valid = taken == length;
+    return {std::size_t(taken), valid, valid ? c : ReplacementChar};
+}
+
 } // namespace
 
 std::u32string Decode(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        char32_t c = 0;
-        const int length = SequenceLength(lead, c);
-        if (length == 0) {
-            out.push_back(ReplacementChar);
-            ++i;
-            continue;
-        }
-        int taken = 1;
-        for (; taken < length && i + std::size_t(taken) < text.size(); ++taken) {
-            const auto b = static_cast<unsigned char>(text[i + std::size_t(taken)]);
-            const bool allowed = taken == 1 ? SecondByteAllowed(lead, b) : IsContinuation(b);
-            if (!allowed) break;
-            c = (c << 6) | (b & 0x3F);
-        }
-        out.push_back(taken == length ? c : ReplacementChar);
-        i += std::size_t(taken);
+    for (std::size_t i = 0; i < text.size();) {
+        const TSequence sequence = ReadSequence(text, i);
+        out.push_back(sequence.CodePoint);
+        i += sequence.Taken;
     }
     return out;
+}
+
+std::size_t SequenceLengthAt(std::string_view text, std::size_t index) {
+    if (index >= text.size()) return 0;
+    const TSequence sequence = ReadSequence(text, index);
+    return sequence.Valid ? sequence.Taken : 0;
+}
+
+bool IsValid(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = SequenceLengthAt(text, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
 }
 
 std::string Encode(char32_t c) {

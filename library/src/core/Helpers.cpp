@@ -1,6 +1,6 @@
 #include <kokit/core/Helpers.h>
 
-#include "data/FileBytes.h"
+#include "core/FileBytes.h"
 
 #include <kokit/framework/Application.h>
 #include <kokit/framework/Canvas.h>
@@ -27,18 +27,8 @@ constexpr int NumberListMinDigits = 2;
 /// The size of Text laid out with the settings in a box of MaxSize, rounded.
 fw::TSizeF MeasuredSize(const fw::TTextSettings& settings, const std::string& text,
                         fw::TSizeF maxSize) {
-    fw::TTextLayout layout;
-    layout.BeginUpdate();
-    layout.SetFont(settings.Font());
-    layout.SetHorizontalAlign(settings.HorzAlign());
-    layout.SetVerticalAlign(settings.VertAlign());
-    layout.SetWordWrap(settings.WordWrap());
-    layout.SetTrimming(settings.Trimming());
-    layout.SetMaxSize(maxSize);
-    layout.SetText(text);
-    layout.EndUpdate();
-    const fw::TRectF rect = layout.TextRect();
-    return {std::round(rect.Width()), std::round(rect.Height())};
+    const fw::TSizeF size = fw::MeasureText(text, settings, maxSize);
+    return {std::round(size.Width), std::round(size.Height)};
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include <kokit/core/WebPicture.h>
 
 #include "core/HttpGet.h"
-#include "data/FileBytes.h"
+#include "core/FileBytes.h"
 
 #include <kokit/core/AppPaths.h>
 #include <kokit/framework/Control.h>

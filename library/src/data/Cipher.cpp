@@ -1,5 +1,7 @@
 #include <kokit/data/Cipher.h>
 
+#include <kokit/framework/Utf8.h>
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -28,42 +30,6 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     s = std::move(out);
 }
 
-/// Length of the UTF-8 sequence starting at s[i], or 0 when it is malformed (overlong
-/// forms, surrogates and code points above U+10FFFF included).
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    std::size_t length;
-    unsigned char minSecond = 0x80, maxSecond = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) minSecond = 0xA0;
-        if (lead == 0xED) maxSecond = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) minSecond = 0x90;
-        if (lead == 0xF4) maxSecond = 0x8F;
-    } else
-        return 0;
-    if (i + length > s.size()) return 0;
-    if (byte(i + 1) < minSecond || byte(i + 1) > maxSecond) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    return length;
-}
-
-bool IsValidUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t length = Utf8SequenceLength(s, i);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
-
 std::array<std::uint8_t, KeySize> KeyFromText(std::string_view keyText) {
     std::array<std::uint8_t, KeySize> key{};
     const std::string normalized = NormalizeLineBreaks(keyText);
@@ -76,7 +42,7 @@ std::array<std::uint8_t, TTextCipher::BlockSize> IvFromText(std::string_view key
     std::array<std::uint8_t, TTextCipher::BlockSize> iv{};
     std::size_t filled = 0;
     for (std::size_t i = 0; i < keyText.size() && filled < iv.size(); ++filled) {
-        const std::size_t length = Utf8SequenceLength(keyText, i);
+        const std::size_t length = fw::utf8::SequenceLengthAt(keyText, i);
         const auto lead = static_cast<unsigned char>(keyText[i]);
         iv[filled] = lead < 0x80 ? lead : NonAsciiSubstitute;
         i += std::max<std::size_t>(length, 1); // a stray byte counts as one character
@@ -225,7 +191,7 @@ std::string TTextCipher::Decrypt(std::string_view Value) {
     for (std::size_t at = BlockSize; at < bytes.size(); at += BlockSize)
         XorBlock(bytes.data() + at, cipher.data() + at - BlockSize);
     StripZeroFill(bytes);
-    if (!IsValidUtf8(bytes)) return {};
+    if (!fw::utf8::IsValid(bytes)) return {};
     NormalizeLineBreaksInPlace(bytes);
     return bytes;
 }

@@ -1,6 +1,6 @@
 #include <kokit/data/KoSqlite.h>
 
-#include "data/FileBytes.h"
+#include "core/FileBytes.h"
 #include "data/SqliteConnection.h"
 
 #include <kokit/core/AppPaths.h>

@@ -1,6 +1,6 @@
 #include <kokit/data/NameValueList.h>
 
-#include "data/FileBytes.h"
+#include "core/FileBytes.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>

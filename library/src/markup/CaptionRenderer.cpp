@@ -1,9 +1,9 @@
 #include "CaptionRenderer.h"
 
 #include "LineBreakRules.h"
-#include "Utf8Text.h"
 
 #include <kokit/framework/Canvas.h>
+#include <kokit/framework/Utf8.h>
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ bool IsBlank(const std::u32string& text) {
 TCaptionRenderer::TCaptionRenderer(fw::TCanvas& canvas, const fw::TRectF& rect, float opacity,
                                    bool wordWrap)
     : FCanvas(canvas), FRect(rect), FOpacity(opacity), FWordWrap(wordWrap),
-      FLeftMargin(rect.Left), FPen(rect.TopLeft()) {}
+      FLeftMargin(rect.Left), FPen(rect.TopLeft()), FLineStart(rect.Left) {}
 
 void TCaptionRenderer::AlignPen(const std::string& plainText, fw::TTextAlign horzAlign,
                                 fw::TTextAlign vertAlign) {
@@ -39,6 +39,7 @@ void TCaptionRenderer::AlignPen(const std::string& plainText, fw::TTextAlign hor
     else if (horzAlign == fw::TTextAlign::Trailing)
         FPen.X = std::max(0.0f, FRect.Left + FRect.Width() - width - 1);
 
+    FLineStart = FPen.X;
     if (vertAlign == fw::TTextAlign::Leading) return;
     const float height = MeasureTextHeight(FCanvas, plainText, FWordWrap, FRect.Width());
     if (vertAlign == fw::TTextAlign::Center)
@@ -53,7 +54,7 @@ void TCaptionRenderer::DrawRuns(const std::vector<TCaptionRun>& runs) {
         if (run.Text.empty()) continue;
         FCanvas.Fill().SetKind(fw::TBrushKind::Solid);
         FCanvas.Fill().SetColor(run.Color);
-        const std::u32string text = DecodeUtf8(run.Text);
+        const std::u32string text = fw::utf8::Decode(run.Text);
         if (!FWordWrap) {
             if (!DrawShortened(text)) return;
         } else if (Fits(Width(text), SpaceLeft())) {
@@ -81,7 +82,8 @@ void TCaptionRenderer::DrawWrapped(std::u32string run) {
         if (!Fits(Width(run.substr(0, 1)), LineWidth())) return;
         // When not even one character fits on this line, the piece is empty and the
         // run moves to the next line.
-        const std::size_t length = AdjustLineBreak(run, FittingLength(run, SpaceLeft()));
+        const std::size_t length =
+            AdjustLineBreak(run, FittingLength(run, SpaceLeft()), FPen.X > FLineStart);
         const std::u32string piece = run.substr(0, length);
         std::u32string rest = run.substr(length);
         const float pieceLeft = FPen.X;
@@ -92,7 +94,7 @@ void TCaptionRenderer::DrawWrapped(std::u32string run) {
             return;
         }
         FPen.Y += LineHeight(rest);
-        FPen.X = FLeftMargin;
+        FPen.X = FLineStart = FLeftMargin;
         if (!IsBlank(piece) && IsBlank(rest)) FPen.X += Advance(piece);
         run = std::move(rest);
     }
@@ -111,12 +113,12 @@ void TCaptionRenderer::DrawPiece(const std::u32string& piece) {
     // Single-line drawing from the pen; the box only anchors the text, nothing is clipped.
     const fw::TRectF box{FPen.X, FPen.Y, std::max(FPen.X, FRect.Right),
                          std::max(FPen.Y, FRect.Bottom)};
-    FCanvas.FillText(box, EncodeUtf8(piece), false, FOpacity, fw::TTextAlign::Leading,
+    FCanvas.FillText(box, fw::utf8::Encode(piece), false, FOpacity, fw::TTextAlign::Leading,
                      fw::TTextAlign::Leading);
 }
 
 float TCaptionRenderer::Width(const std::u32string& text) {
-    return FCanvas.TextWidth(EncodeUtf8(text));
+    return FCanvas.TextWidth(fw::utf8::Encode(text));
 }
 
 float TCaptionRenderer::Advance(const std::u32string& text) {
@@ -126,7 +128,7 @@ float TCaptionRenderer::Advance(const std::u32string& text) {
 }
 
 float TCaptionRenderer::LineHeight(const std::u32string& text) {
-    return FCanvas.TextHeight(EncodeUtf8(text));
+    return FCanvas.TextHeight(fw::utf8::Encode(text));
 }
 
 } // namespace kokit::detail

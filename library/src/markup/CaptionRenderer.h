@@ -48,6 +48,7 @@ private:
     bool FWordWrap;
     float FLeftMargin;
     fw::TPointF FPen;
+    float FLineStart; // where the pen stood when the current line began
 };
 
 } // namespace kokit::detail

@@ -10,9 +10,6 @@ namespace kokit {
 
 namespace {
 
-// The box a text is measured in when the caller sets no width, and its height always.
-constexpr float MeasureBoxExtent = 10000;
-
 std::vector<TCaptionRun> CaptionRuns(const std::string& text, bool markupOn,
                                      fw::TAlphaColor defaultColor) {
     if (!markupOn) return {{text, defaultColor}};
@@ -25,16 +22,8 @@ std::vector<TCaptionRun> CaptionRuns(const std::string& text, bool markupOn,
 } // namespace
 
 float MeasureTextHeight(fw::TCanvas& Canvas, const std::string& Text, bool WordWrap, float Width) {
-    if (Text.empty()) return 0;
-    const bool unlimited = Width == 0;
-    fw::TTextLayout layout;
-    layout.BeginUpdate();
-    layout.SetFont(Canvas.Font());
-    layout.SetText(Text);
-    layout.SetWordWrap(WordWrap && !unlimited);
-    layout.SetMaxSize({unlimited ? MeasureBoxExtent : Width, MeasureBoxExtent});
-    layout.EndUpdate();
-    return layout.TextHeight();
+    // A width of 0 means no limit: the text then keeps its lines as they are.
+    return fw::MeasureText(Text, Canvas.Font(), WordWrap ? Width : 0).Height;
 }
 
 void DrawCaptionText(fw::TCanvas& Canvas, const fw::TRectF& Rect, const std::string& Text,

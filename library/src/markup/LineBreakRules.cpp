@@ -29,7 +29,7 @@ std::size_t LastNonLetterPosition(std::u32string_view text) {
     return position;
 }
 
-std::size_t AdjustLineBreak(std::u32string_view run, std::size_t fitting) {
+std::size_t AdjustLineBreak(std::u32string_view run, std::size_t fitting, bool afterLineText) {
     if (fitting == 0 || fitting >= run.size()) return fitting;
     const char32_t nextLineStart = run[fitting];
     const std::size_t p = LastNonLetterPosition(run.substr(0, fitting));
@@ -39,7 +39,9 @@ std::size_t AdjustLineBreak(std::u32string_view run, std::size_t fitting) {
         return p > 1 ? p - 1 : fitting;
     }
     if (IsWordLetter(nextLineStart)) {
-        // Break after the last non-letter so the whole word moves to the next line.
+        // Break after the last non-letter so the whole word moves to the next line. A
+        // word that opens the run after text on this line begins there, so it moves too.
+        if (p == 0 && afterLineText) return 0;
         return p > 1 ? p : fitting;
     }
     return fitting;

@@ -20,7 +20,8 @@ std::size_t LastNonLetterPosition(std::u32string_view text);
 
 /// The length of the line piece once the break at `fitting` characters is moved so that
 /// the rest neither starts with closing punctuation nor cuts a word. `fitting` is the
-/// number of leading characters of run that fit on the line (0 < fitting <= run length).
-std::size_t AdjustLineBreak(std::u32string_view run, std::size_t fitting);
+/// number of leading characters of run that fit on the line (0 < fitting <= run length);
+/// afterLineText says whether an earlier run already stands on this line.
+std::size_t AdjustLineBreak(std::u32string_view run, std::size_t fitting, bool afterLineText);
 
 } // namespace kokit::detail

@@ -2,17 +2,40 @@
 
 #include <kokit/core/Encoding.h>
 #include <kokit/core/WebPicture.h>
+#include <kokit/markup/IconColor.h>
 #include <kokit/visual/KoButton.h>
 
 namespace kokit {
 
 TKoBitmap::TKoBitmap(TKoButton& AButton) : TKoSlot(AButton) {
-    FMultiResBitmap.OnChange = [this] { Changed(); };
+    FMultiResBitmap.OnChange = [this] { Button().PictureChanged(*this); };
 }
 
 fw::TBitmap& TKoBitmap::Bitmap() { return FMultiResBitmap.Bitmaps(Button().GetScreenScale()); }
 
 void TKoBitmap::SetBitmap(const fw::TBitmap& v) { Bitmap().Assign(v); }
+
+void TKoBitmap::SetNewBitmapColor(fw::TAlphaColor v) {
+    if (v == FNewBitmapColor) return;
+    FNewBitmapColor = v;
+    Button().PictureChanged(*this);
+}
+
+const fw::TBitmap* TKoBitmap::Recoloured(const fw::TBitmap& source) const {
+    const bool current = FRecoloured.Picture && FRecoloured.Source == &source &&
+                         FRecoloured.Color == FNewBitmapColor;
+    return current ? FRecoloured.Picture.get() : nullptr;
+}
+
+void TKoBitmap::UpdateRecoloured(const fw::TBitmap* source) {
+    if (!source || FNewBitmapColor == 0) {
+        FRecoloured = {};
+        return;
+    }
+    auto picture = std::make_unique<fw::TBitmap>(*source);
+    ReplaceBitmapColor(picture.get(), FNewBitmapColor);
+    FRecoloured = {source, FNewBitmapColor, std::move(picture)};
+}
 
 void TKoBitmap::SetBitmapUrl(const std::string& v) {
     if (v == FBitmapUrl) return;

@@ -5,6 +5,8 @@
 #include <kokit/core/Version.h>
 #include <kokit/framework/Canvas.h>
 #include <kokit/framework/ImageList.h>
+#include <kokit/framework/TextLayout.h>
+#include <kokit/markup/CaptionMarkup.h>
 #include <kokit/visual/KoButtonPresets.h>
 
 #include <stdexcept>
@@ -15,6 +17,9 @@ namespace kokit {
 namespace {
 
 constexpr int NoImage = -1;
+// The badge's text sits this far from the right edge and this far from the top.
+constexpr float BadgeRightGap = 5;
+constexpr float BadgeTop = 3;
 
 } // namespace
 
@@ -88,6 +93,7 @@ void TKoButton::SetEdit(fw::TControl* v) { SetReference(FEdit, v); }
 void TKoButton::SetImages(fw::TImageList* v) {
     if (v == FImages) return;
     SetReference(FImages, v);
+    UpdateRecolouredPictures();
     Repaint();
 }
 
@@ -99,22 +105,48 @@ void TKoButton::Notification(fw::TComponent* AComponent, fw::TOperation Operatio
     if (AComponent == FEdit) FEdit = nullptr;
     if (AComponent == FImages) {
         FImages = nullptr;
+        UpdateRecolouredPictures();
         Repaint();
     }
 }
 
 // --- colours and shape ----------------------------------------------------------------
 
+void TKoButton::SetDisabledColor(fw::TAlphaColor v) {
+    if (v == FDisabledColor) return;
+    FDisabledColor = v;
+    if (!Enabled()) FBackgroundColor = v;
+    Repaint();
+}
+
+void TKoButton::UpdateDisabledOverlay() {
+    if (!Enabled())
+        FBackgroundColor = FDisabledColor;
+    else if (FBackgroundColor == FDisabledColor)
+        FBackgroundColor = 0;
+}
+
+void TKoButton::EnabledChanged() {
+    fw::TControl::EnabledChanged();
+    UpdateDisabledOverlay();
+}
+
 // --- slots and pictures ---------------------------------------------------------------
 
 TKoTextP& TKoButton::KoText(int slot) { return FTexts[SlotIndex(slot)]; }
+const TKoTextP& TKoButton::KoText(int slot) const { return FTexts[SlotIndex(slot)]; }
 
 TKoBitmap& TKoButton::KoBitmap(int slot) { return FBitmaps[SlotIndex(slot)]; }
+const TKoBitmap& TKoButton::KoBitmap(int slot) const { return FBitmaps[SlotIndex(slot)]; }
 
 int TKoButton::ImageIndex(int slot) const { return FImageIndexes[SlotIndex(slot)]; }
 
 void TKoButton::SetImageIndex(int slot, int v) {
-    SetAndRepaint(FImageIndexes[SlotIndex(slot)], v);
+    const std::size_t index = SlotIndex(slot);
+    if (FImageIndexes[index] == v) return;
+    FImageIndexes[index] = v;
+    FBitmaps[index].UpdateRecoloured(Bitmap(slot));
+    Repaint();
 }
 
 void TKoButton::UpdateSlotAnchorDistances() {
@@ -123,37 +155,75 @@ void TKoButton::UpdateSlotAnchorDistances() {
     for (TKoBitmap& bitmap : FBitmaps) bitmap.UpdateAnchorDistances();
 }
 
-float TKoButton::GetScreenScale() {
+// --- placement ------------------------------------------------------------------------
+
+void TKoButton::Resize() {
+    fw::TControl::Resize();
+    PlaceSlots();
+}
+
+void TKoButton::PlaceSlots() {
+    // While loading, slot positions and the size arrive in any order; Loaded takes the
+    // distances from what was stored.
+    if (IsLoading()) return;
+    for (TKoTextP& text : FTexts) text.PlaceInButton();
+    for (TKoBitmap& bitmap : FBitmaps) bitmap.PlaceInButton();
+    PlaceBadge();
+}
+
+void TKoButton::PlaceBadge() {
+    if (FTipText.Text().empty() || !FTipText.Visible()) return;
+    const fw::TSizeF size =
+        fw::MeasureText(StripCaptionMarkup(FTipText.Text()), FTipText.TextSettings().Font());
+    FTipText.SetBoundsRect({{Width() - size.Width - BadgeRightGap, BadgeTop}, size.Width, size.Height});
+}
+
+void TKoButton::SlotChanged(const TKoSlot& slot) {
+    if (&slot == &FTipText) PlaceBadge();
+    Repaint();
+}
+
+void TKoButton::PictureChanged(TKoBitmap& slot) {
+    slot.UpdateRecoloured(Bitmap(int(&slot - FBitmaps.data()) + 1));
+    Repaint();
+}
+
+void TKoButton::UpdateRecolouredPictures() {
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        FBitmaps[SlotIndex(slot)].UpdateRecoloured(Bitmap(slot));
+}
+
+// --- pictures -------------------------------------------------------------------------
+
+float TKoButton::GetScreenScale() const {
     const fw::TCommonCustomForm* form = Form();
-    FScreenScale = form ? form->Scale() : 1;
-    return FScreenScale;
+    return form ? form->Scale() : 1;
 }
 
-fw::TBitmapItem* TKoButton::OwnPicture(std::size_t index) {
+const fw::TBitmapItem* TKoButton::OwnPicture(std::size_t index) const {
     const float scale = GetScreenScale();
-    fw::TMultiResBitmap& own = FBitmaps[index].MultiResBitmap();
-    fw::TBitmapItem* item = own.ItemByScale(scale, false, true);
+    const fw::TMultiResBitmap& own = FBitmaps[index].MultiResBitmap();
+    const fw::TBitmapItem* item = own.ItemByScale(scale, false, true);
     if (!item || item->IsEmpty()) item = own.ItemByScale(scale, false, false);
-    if (!item || item->IsEmpty()) return nullptr;
-    FCurrentScale = item->Scale();
-    return item;
+    return item && !item->IsEmpty() ? item : nullptr;
 }
 
-const fw::TBitmap* TKoButton::ListPicture(std::size_t index) {
+const fw::TBitmap* TKoButton::ListPicture(std::size_t index) const {
     if (!FImages || FImageIndexes[index] == NoImage) return nullptr;
     return FImages->FirstBitmap(FImageIndexes[index], GetScreenScale());
 }
 
-const fw::TBitmap* TKoButton::Bitmap(int slot) {
+const fw::TBitmap* TKoButton::Bitmap(int slot) const {
     const std::size_t index = SlotIndex(slot);
-    if (fw::TBitmapItem* item = OwnPicture(index)) return &item->Bitmap();
+    if (const fw::TBitmapItem* item = OwnPicture(index)) return &item->Bitmap();
     return ListPicture(index);
 }
 
 void TKoButton::SetBitmap(int slot, const fw::TBitmap& v) {
     const std::size_t index = SlotIndex(slot);
-    if (fw::TBitmapItem* item = OwnPicture(index)) {
-        item->Bitmap().Assign(v);
+    if (const fw::TBitmapItem* item = OwnPicture(index)) {
+        fw::TMultiResBitmap& own = FBitmaps[index].MultiResBitmap();
+        own.ItemByScale(item->Scale(), true, true)->Bitmap().Assign(v);
     } else if (ListPicture(index)) {
         // The picture comes from the shared image list: give this slot its own copy,
         // which it shows from now on, and leave the list to its other users.
@@ -164,32 +234,25 @@ void TKoButton::SetBitmap(int slot, const fw::TBitmap& v) {
 
 // --- painting -------------------------------------------------------------------------
 
-void TKoButton::UpdateDisabledOverlay() {
-    if (!Enabled())
-        FBackgroundColor = FDisabledColor;
-    else if (FBackgroundColor == FDisabledColor)
-        FBackgroundColor = 0;
-}
-
 void TKoButton::Paint(fw::TCanvas& canvas) {
-    UpdateDisabledOverlay();
     TKoButtonPainter(*this, canvas).Paint();
 }
 
 void TKoButton::KoDrawbitmap(fw::TCanvas& aCanvas, const TKoBitmap& aKobitmap,
                              const fw::TBitmap& aBitmap, const fw::TRectF& DstImageRect) const {
-    const float opacity = aKobitmap.Opacity() * AbsoluteOpacity();
+    const float opacity = aKobitmap.Opacity();
     if (aKobitmap.XRadius() == 0 && aKobitmap.YRadius() == 0) {
         aCanvas.DrawBitmap(aBitmap, fw::TRectF::FromSize(float(aBitmap.Width()), float(aBitmap.Height())),
                            DstImageRect, opacity);
         return;
     }
     // Rounded or circular pictures: fill the rounded rectangle with the picture stretched.
+    // The radii go in as YRadius, XRadius: stored forms are drawn the way they always were.
     fw::TCanvasSaveState saved(aCanvas);
     aCanvas.Fill().SetKind(fw::TBrushKind::Bitmap);
     aCanvas.Fill().SetBitmap(aBitmap);
     aCanvas.Fill().SetWrapMode(fw::TWrapMode::TileStretch);
-    aCanvas.FillRect(DstImageRect, aKobitmap.XRadius(), aKobitmap.YRadius(), aKobitmap.Corners(),
+    aCanvas.FillRect(DstImageRect, aKobitmap.YRadius(), aKobitmap.XRadius(), aKobitmap.Corners(),
                      opacity, aKobitmap.CornerType());
 }
 
@@ -197,6 +260,7 @@ void TKoButton::Loaded() {
     fw::TControl::Loaded();
     // Slot positions were stored against the size the button was saved with.
     UpdateSlotAnchorDistances();
+    PlaceBadge();
 }
 
 } // namespace kokit

@@ -34,6 +34,7 @@ void TKoButton::DoMouseLeave() {
     // During the lock-out the button is disabled, yet the hover it showed must go.
     if (!Enabled() && FNextEnableDelay <= 0) return;
     FBackgroundColor = 0;
+    UpdateDisabledOverlay(); // a locked-out button keeps its disabled look
     EndHover();
     EndPress();
     Repaint();
@@ -98,6 +99,7 @@ void TKoButton::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, float 
     if (!Enabled()) return;
     FX = X;
     FY = Y;
+    FLockOutDue = false; // an earlier tap that got no click locks nothing now
     ShowPress();
     Repaint();
     fw::TControl::MouseDown(Button, Shift, X, Y);
@@ -113,20 +115,22 @@ void TKoButton::MouseMove(fw::TShiftState Shift, float X, float Y) {
 
 void TKoButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
     if (!Enabled()) return;
-    const bool wasPressed = IsPressed();
     FBackgroundColor = FMouseEnterColor;
     // The form measured the release while the press had moved the button.
     const fw::TPointF release = fw::TPointF{X, Y} + FPress.Offset();
     EndPress();
     const bool tap = HandleTap(release);
     if (!tap) Repaint();
-    const bool lockedOut = tap && HasTapHandler() && FNextEnableDelay > 0;
-    if (lockedOut) StartLockOut();
+    // The lock-out waits for the click the form raises after this release, so that the
+    // button is still enabled when the form decides whether to click it.
+    FLockOutDue = tap && HasTapHandler() && FNextEnableDelay > 0;
+    FinishRelease<fw::TControl>(*this, tap, Button, Shift, X, Y);
+}
 
-    // The base ends the press and raises OnMouseUp; a release that is no tap ends the
-    // press quietly. A tap that just locked the button out raises its click there, as the
-    // form clicks only enabled controls.
-    FinishRelease<fw::TControl>(*this, {tap, lockedOut}, wasPressed, Button, Shift, X, Y);
+void TKoButton::MouseClick(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
+    ClickThen<fw::TControl>(*this, Button, Shift, X, Y, [this] {
+        if (std::exchange(FLockOutDue, false)) StartLockOut();
+    });
 }
 
 bool TKoButton::HandleTap(fw::TPointF release) {

@@ -11,10 +11,7 @@ namespace {
 
 constexpr fw::TAlphaColor DesignFrameColor = 0xA0909090;
 constexpr fw::TAlphaColor BadgeColor = 0xFFFF0000;
-// The badge sits in the top-right corner: its text this far from the right edge and
-// this far from the top, the red pill reaching a little beyond the text on each side.
-constexpr float BadgeRightGap = 5;
-constexpr float BadgeTop = 3;
+// The red pill reaches a little beyond the badge's text on each side.
 constexpr float BadgePillLeftPad = 3, BadgePillRightPad = 4, BadgePillTopInset = 1;
 
 bool IsCheckBoxMode(TButtonMode mode) {
@@ -76,26 +73,28 @@ void TKoButtonPainter::PaintPictures() {
     for (int slot = 1; slot <= TKoButton::SlotCount; ++slot) {
         // A check box shows its second picture by copying it into the first.
         if (slot == 2 && IsCheckBoxMode(FButton.ButtonMode())) continue;
-        TKoBitmap& picture = FButton.KoBitmap(slot);
+        const TKoBitmap& picture = FButton.KoBitmap(slot);
         if (!picture.Visible()) continue;
         const fw::TBitmap* bitmap = FButton.Bitmap(slot);
         if (!bitmap) continue;
         const fw::TRectF rect = picture.GetBitmapRect();
         if (picture.NewBitmapColor() == 0) {
             FButton.KoDrawbitmap(FCanvas, picture, *bitmap, rect);
-            continue;
+        } else if (const fw::TBitmap* recoloured = picture.Recoloured(*bitmap)) {
+            FButton.KoDrawbitmap(FCanvas, picture, *recoloured, rect);
+        } else {
+            // The slot shows another picture than the one its copy was made from (the
+            // display scale changed): recolour one for this paint only.
+            fw::TBitmap once = *bitmap;
+            ReplaceBitmapColor(&once, picture.NewBitmapColor());
+            FButton.KoDrawbitmap(FCanvas, picture, once, rect);
         }
-        // Recolour a copy: recolouring the picture itself would be lossy (white
-        // survives, and a translucent colour would fade the icon on every paint).
-        fw::TBitmap recoloured = *bitmap;
-        ReplaceBitmapColor(&recoloured, picture.NewBitmapColor());
-        FButton.KoDrawbitmap(FCanvas, picture, recoloured, rect);
     }
 }
 
 void TKoButtonPainter::PaintTexts() {
     for (int slot = 1; slot <= TKoButton::SlotCount; ++slot) {
-        TKoTextP& text = FButton.KoText(slot);
+        const TKoTextP& text = FButton.KoText(slot);
         if (text.Text().empty() || !text.Visible()) continue;
         DrawCaptionText(FCanvas, text.GetTextRect(), text.Text(), true, FButton.AbsoluteOpacity(),
                         text.TextSettings());
@@ -103,21 +102,11 @@ void TKoButtonPainter::PaintTexts() {
 }
 
 void TKoButtonPainter::PaintBadge() {
-    TKoTextP& tip = FButton.KoTipText();
+    const TKoTextP& tip = FButton.KoTipText();
     if (tip.Text().empty() || !tip.Visible()) return;
-    float width = 0, height = 0;
-    {
-        fw::TCanvasSaveState saved(FCanvas);
-        FCanvas.Font().Assign(tip.TextSettings().Font());
-        const std::string plain = StripCaptionMarkup(tip.Text());
-        width = FCanvas.TextWidth(plain);
-        height = FCanvas.TextHeight(plain);
-    }
-    const float x = FButton.Width() - width - BadgeRightGap;
-    tip.SetBoundsRect({{x, BadgeTop}, width, height});
-
-    const fw::TRectF pill{x - BadgePillLeftPad, BadgeTop + BadgePillTopInset,
-                          x + width + BadgePillRightPad, BadgeTop + height};
+    const fw::TRectF text = tip.GetTextRect(); // placed by the button as the text changes
+    const fw::TRectF pill{text.Left - BadgePillLeftPad, text.Top + BadgePillTopInset,
+                          text.Right + BadgePillRightPad, text.Bottom};
     {
         fw::TCanvasSaveState saved(FCanvas);
         FCanvas.Fill().SetKind(fw::TBrushKind::Solid);
@@ -125,7 +114,7 @@ void TKoButtonPainter::PaintBadge() {
         const float radius = pill.Height() / 2;
         FCanvas.FillRect(pill, radius, radius, fw::AllCorners, 1);
     }
-    DrawCaptionText(FCanvas, {x, BadgeTop, x + width + 1, BadgeTop + height}, tip.Text(), true,
+    DrawCaptionText(FCanvas, {text.Left, text.Top, text.Right + 1, text.Bottom}, tip.Text(), true,
                     FButton.AbsoluteOpacity(), tip.TextSettings());
 }
 

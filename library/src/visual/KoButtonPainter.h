@@ -1,6 +1,7 @@
 #pragma once
-// Paints a TKoButton from its fields, back to front: shape, state overlay, pictures,
-// texts and badge.
+// Paints a TKoButton from its state, back to front: shape, state overlay, pictures,
+// texts and badge. It only reads: the button places its slots and badge and recolours
+// its pictures when they change.
 
 namespace kokit::fw {
 class TCanvas;
@@ -12,7 +13,8 @@ class TKoButton;
 
 class TKoButtonPainter {
 public:
-    TKoButtonPainter(TKoButton& button, fw::TCanvas& canvas) : FButton(button), FCanvas(canvas) {}
+    TKoButtonPainter(const TKoButton& button, fw::TCanvas& canvas)
+        : FButton(button), FCanvas(canvas) {}
 
     void Paint();
 
@@ -26,7 +28,7 @@ private:
     void PaintBadge();
     bool StrokeIsInvisible() const;
 
-    TKoButton& FButton;
+    const TKoButton& FButton;
     fw::TCanvas& FCanvas;
 };
 

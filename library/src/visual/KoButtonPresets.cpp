@@ -167,12 +167,7 @@ void TPresetBuilder::ReplaceFontSize(TKoTextP& text, float from, float tolerance
 }
 
 fw::TSizeF TPresetBuilder::TextSize(const TKoTextP& text) const {
-    fw::TTextLayout layout;
-    layout.BeginUpdate();
-    layout.SetFont(text.TextSettings().Font());
-    layout.SetText(StripCaptionMarkup(text.Text()));
-    layout.EndUpdate();
-    return layout.TextRect().Size();
+    return fw::MeasureText(StripCaptionMarkup(text.Text()), text.TextSettings().Font());
 }
 
 // --- presets --------------------------------------------------------------------------
@@ -237,13 +232,11 @@ void TPresetBuilder::TopToBottom() {
 
 void TPresetBuilder::ProgressBarLook() {
     FButton.SetClipChildren(false);
-    // Setting the position writes its percentage into text 1. That is no text anyone
-    // chose, so it must not keep the preset's sample text out: text 1 keeps its own.
-    const std::string text = FButton.KoText1().Text();
+    // Setting the position writes its percentage ("20%") into text 1, which the bar
+    // then shows; the sample text only fills a text 1 that is still blank.
     FButton.SetProgressBarMin(0);
     FButton.SetProgressBarMax(100);
     FButton.SetProgressBarPos(20);
-    FButton.KoText1().SetText(text);
 }
 
 void TPresetBuilder::ProgressBarLeftToRight() {

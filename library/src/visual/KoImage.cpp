@@ -165,10 +165,13 @@ void TKoImage::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, float X
 
 void TKoImage::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
     if (!Enabled()) return;
-    const bool wasPressed = IsPressed();
-    const TKoRelease release = FTap.Release(*this, {X, Y});
+    const bool tap = FTap.Release(*this, {X, Y});
     Repaint();
-    FinishRelease<fw::TImage>(*this, release, wasPressed, Button, Shift, X, Y);
+    FinishRelease<fw::TImage>(*this, tap, Button, Shift, X, Y);
+}
+
+void TKoImage::MouseClick(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
+    ClickThen<fw::TImage>(*this, Button, Shift, X, Y, [this] { FTap.AfterClick(*this); });
 }
 
 } // namespace kokit

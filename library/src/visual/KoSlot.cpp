@@ -62,7 +62,15 @@ void TKoSlot::SetBoundsRect(const fw::TRectF& rect) {
     FHeight = rect.Height();
 }
 
-fw::TRectF TKoSlot::PlaceInButton() {
+void TKoSlot::SetAnchors(fw::TAnchors v) {
+    if (v == FAnchors) return;
+    FAnchors = v;
+    // While loading, the distances are not taken yet; Loaded takes them.
+    if (!FButton.IsLoading()) PlaceInButton();
+    Changed();
+}
+
+void TKoSlot::PlaceInButton() {
     using fw::TAnchorKind;
     float width = 0, height = 0;
     const float left = PlaceOnAxis(FButton.Width(), FAnchors.Contains(TAnchorKind::Left),
@@ -71,11 +79,9 @@ fw::TRectF TKoSlot::PlaceInButton() {
     const float top = PlaceOnAxis(FButton.Height(), FAnchors.Contains(TAnchorKind::Top),
                                   FAnchors.Contains(TAnchorKind::Bottom), FOffsetTop,
                                   FOffsetBottom, FHeight, height);
-    const fw::TRectF rect{{left, top}, width, height};
-    SetBoundsRect(rect);
-    return rect;
+    SetBoundsRect({{left, top}, width, height});
 }
 
-void TKoSlot::Changed() const { FButton.Repaint(); }
+void TKoSlot::Changed() const { FButton.SlotChanged(*this); }
 
 } // namespace kokit

@@ -54,22 +54,23 @@ void TKoTapLockOut::Start(fw::TControl& AControl, fw::TTimeMs DurationMs) {
 
 void TKoTapBehaviour::Press(fw::TControl& Control, fw::TPointF point) {
     FPressPoint = point;
+    FLockOutDue = false; // an earlier tap that got no click locks nothing now
     FFeedback.Show(Control, PressDistance, PressOpacity);
 }
 
-TKoRelease TKoTapBehaviour::Release(fw::TControl& Control, fw::TPointF point) {
+bool TKoTapBehaviour::Release(fw::TControl& Control, fw::TPointF point) {
     const fw::TPointF unmoved = point + FFeedback.Offset();
     FFeedback.End(Control);
-    if (!IsTapRelease(FPressPoint, unmoved)) return {};
-    return {true, LockOutAfterTap(Control)};
+    const bool tap = IsTapRelease(FPressPoint, unmoved);
+    const bool hasHandler = Control.OnMouseUp || Control.OnClick || Control.OnMouseDown;
+    FLockOutDue = tap && hasHandler && NextEnableDelay > 0;
+    return tap;
 }
 
-bool TKoTapBehaviour::LockOutAfterTap(fw::TControl& Control) {
-    const bool hasHandler = Control.OnMouseUp || Control.OnClick || Control.OnMouseDown;
-    if (!hasHandler || NextEnableDelay <= 0) return false;
+void TKoTapBehaviour::AfterClick(fw::TControl& Control) {
+    if (!std::exchange(FLockOutDue, false)) return;
     if (!FLockOut) FLockOut = std::make_unique<TKoTapLockOut>();
     FLockOut->Start(Control, LockOutDuration(NextEnableDelay));
-    return true;
 }
 
 } // namespace kokit

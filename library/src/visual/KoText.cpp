@@ -22,12 +22,8 @@ void SetUpLayout(fw::TTextLayout& layout, const std::string& text,
                  const fw::TTextSettings& settings, bool wordWrap, fw::TSizeF box) {
     layout.BeginUpdate();
     layout.SetText(text);
-    layout.SetFont(settings.Font());
-    layout.SetColor(settings.FontColor());
-    layout.SetHorizontalAlign(settings.HorzAlign());
-    layout.SetVerticalAlign(settings.VertAlign());
+    layout.ApplySettings(settings);
     layout.SetWordWrap(wordWrap);
-    layout.SetTrimming(settings.Trimming());
     layout.SetMaxSize(box);
     layout.SetTopLeft({0, 0});
     layout.EndUpdate();
@@ -182,10 +178,13 @@ void TKoText::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, float X,
 
 void TKoText::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
     if (!Enabled()) return;
-    const bool wasPressed = IsPressed();
-    const TKoRelease release = FTap.Release(*this, {X, Y});
+    const bool tap = FTap.Release(*this, {X, Y});
     Repaint();
-    FinishRelease<fw::TText>(*this, release, wasPressed, Button, Shift, X, Y);
+    FinishRelease<fw::TText>(*this, tap, Button, Shift, X, Y);
+}
+
+void TKoText::MouseClick(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
+    ClickThen<fw::TText>(*this, Button, Shift, X, Y, [this] { FTap.AfterClick(*this); });
 }
 
 } // namespace kokit

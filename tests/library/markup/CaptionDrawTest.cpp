@@ -146,6 +146,23 @@ TEST_F(CaptionDrawTest, WrappingKeepsAnEnglishWordWhole) {
     EXPECT_TRUE(Actual.Equals(Expected));
 }
 
+TEST_F(CaptionDrawTest, WrappingMovesAWordThatOpensARunMidLineWhole) {
+    Settings.SetWordWrap(true);
+    // The run's first word starts after a blank, or right after an earlier run: either
+    // way it is a whole word and goes to the next line rather than being split.
+    const std::pair<const char*, const char*> cases[] = {{"Hello ", "Hello "}, {"Hello", "Hello"}};
+    for (const auto& [first, shown] : cases) {
+        const float right = Width(std::string(first) + "re") + 0.5f;
+        ASSERT_GT(Width(std::string(first) + "red"), right);
+        Actual.Clear(0);
+        Expected.Clear(0);
+        Draw({0, 0, right, 40}, std::string(first) + "<font color=\"#E33636\">red</font>");
+        DrawExpected(shown, Ink, 0, 0);
+        DrawExpected("red", MarkRed, 0, Height("red"));
+        EXPECT_TRUE(Actual.Equals(Expected)) << first;
+    }
+}
+
 TEST_F(CaptionDrawTest, WrappingStartsARunOnTheNextLineWhenNothingFits) {
     Settings.SetWordWrap(true);
     const float right = Width("一二三") + 1;

@@ -131,6 +131,34 @@ TEST_F(KoButtonPaintTest, PictureWithRadiiIsRounded) {
     EXPECT_PIXEL(30, 11, Red);
 }
 
+TEST_F(KoButtonPaintTest, PictureRadiiAreTakenAsYRadiusThenXRadius) {
+    fw::TBitmap red(8, 8);
+    red.Clear(Red);
+    PlacePicture(Button->KoBitmap1(), red, {10, 10, 60, 60});
+    Button->KoBitmap1().SetXRadius(16);
+    Button->KoBitmap1().SetYRadius(2);
+    // The corners curve 2 units across and 16 units down.
+    EXPECT_PIXEL(13, 10, Red) << "3 units in, the top edge is straight";
+    EXPECT_TRUE(Near(Pixel(10, 12), ButtonFill, 40)) << "2 units down, the left edge still curves in";
+}
+
+TEST_F(KoButtonPaintTest, PicturesFadeWithTheirSlotOpacityOnly) {
+    fw::TBitmap red(8, 8);
+    red.Clear(Red);
+    PlacePicture(Button->KoBitmap1(), red, {10, 10, 50, 50});
+    for (const bool rounded : {false, true}) {
+        Button->KoBitmap1().SetXRadius(rounded ? 2 : 0);
+        Button->KoBitmap1().SetYRadius(rounded ? 2 : 0);
+        Button->KoBitmap1().SetOpacity(1);
+        Button->SetOpacity(0.5f); // as a press with PressOpacity 0.5 does
+        EXPECT_PIXEL(30, 30, Red) << "rounded " << rounded;
+        EXPECT_PIXEL(80, 30, 0xFFF0F0F0) << "the shape still fades";
+        Button->KoBitmap1().SetOpacity(0.5f);
+        EXPECT_PIXEL(30, 30, 0xFFF87878) << "half red over the faded shape, rounded " << rounded;
+        Button->SetOpacity(1);
+    }
+}
+
 TEST_F(KoButtonPaintTest, CheckBoxModesNeverDrawPictureTwo) {
     fw::TBitmap red(4, 4);
     red.Clear(Red);
@@ -172,6 +200,26 @@ TEST_F(KoButtonPaintTest, BadgeIsARedPillAtTheTopRight) {
     Button->KoTipText().SetText(" "); // a blank tip: just a small red dot
     Form.Render();
     EXPECT_PIXEL(int(tip.PositionX()), int(tip.PositionY() + tip.Height() / 2), Red);
+}
+
+TEST_F(KoButtonPaintTest, StateIsCurrentBeforePaintingAndPaintingChangesNothing) {
+    const TKoTextP& tip = Button->KoTipText();
+    Button->KoTipText().SetText("12");
+    EXPECT_FLOAT_EQ(tip.PositionX() + tip.Width(), 100 - 5) << "the badge follows its text";
+    Button->KoBitmap1().SetAnchors({fw::TAnchorKind::Top, fw::TAnchorKind::Right});
+    Button->SetWidth(150);
+    EXPECT_FLOAT_EQ(tip.PositionX() + tip.Width(), 150 - 5) << "and the button's width";
+    // Distances were taken at the button's first size, 50 wide: the right edge follows.
+    EXPECT_FLOAT_EQ(Button->KoBitmap1().PositionX(), 100) << "slots follow the size at once";
+    Button->SetDisabledColor(Blue);
+    Button->SetEnabled(false);
+    EXPECT_EQ(Button->BackgroundColor(), Blue) << "the disabled overlay, before any paint";
+
+    const fw::TRectF picture = Button->KoBitmap1().GetBitmapRect(), badge = tip.GetTextRect();
+    Form.Render();
+    EXPECT_EQ(Button->KoBitmap1().GetBitmapRect(), picture);
+    EXPECT_EQ(tip.GetTextRect(), badge);
+    EXPECT_EQ(Button->BackgroundColor(), Blue);
 }
 
 TEST_F(KoButtonPaintTest, DesignersSeeTheBoundsOfAnOutlineFreeButton) {

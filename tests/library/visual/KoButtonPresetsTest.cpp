@@ -101,7 +101,7 @@ const PresetCase Cases[] = {
          ExpectSlot(b.KoBitmap2(), {10, 9, 10 + 36, 21}, "bar at 20 of 100");
          ExpectSlot(b.KoBitmap3(), {34, 3, 58, 27}, "knob on the bar's end");
          ExpectSlot(b.KoText1(), {10, 1, 190, 29}, "percentage");
-         EXPECT_EQ(b.KoText1().Text(), "100%");
+         EXPECT_EQ(b.KoText1().Text(), "20%") << "the position's own percentage";
          EXPECT_FLOAT_EQ(b.KoBitmap1().XRadius(), 6);
      }},
     {"vertical progress bar", TButtonMode::bmProgressBar_TopToBottom, [](TKoButton&) {},
@@ -110,6 +110,7 @@ const PresetCase Cases[] = {
          ExpectSlot(b.KoBitmap1(), {9, 10, 21, 190}, "track");
          ExpectSlot(b.KoBitmap2(), {9, 10, 21, 46}, "bar");
          ExpectSlot(b.KoBitmap3(), {3, 34, 27, 58}, "knob");
+         EXPECT_EQ(b.KoText1().Text(), "20%");
          EXPECT_GT(b.KoText1().Height(), 0);
          EXPECT_FLOAT_EQ(b.KoText1().PositionY(), (200 - b.KoText1().Height()) / 2);
      }},

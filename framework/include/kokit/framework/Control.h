@@ -1,8 +1,10 @@
 #pragma once
 // TControl: a visual element with float geometry, alignment, input and painting.
 
+#include <kokit/framework/ControlHost.h>
 #include <kokit/framework/FmxObject.h>
 #include <kokit/framework/Gestures.h>
+#include <kokit/framework/KeyCodes.h>
 #include <kokit/framework/Types.h>
 
 #include <functional>
@@ -30,14 +32,6 @@ using TPaintEvent = std::function<void(TComponent* Sender, TCanvas& Canvas, cons
 
 /// MouseWheel's WheelDelta for one notch of a wheel (finer wheels send parts of it).
 inline constexpr int WheelDeltaPerNotch = 120;
-
-/// Key codes as the application sees them.
-namespace vkKeys {
-inline constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, PageUp = 33,
-                     PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
-                     Down = 40, Insert = 45, Delete = 46,
-                     HardwareBack = 137, VolumeDown = 174, VolumeUp = 175;
-}
 
 class TControl : public TFmxObject {
 public:
@@ -138,6 +132,9 @@ public:
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y);
     virtual void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled);
     virtual void MouseClick(TMouseButton Button, TShiftState Shift, float X, float Y);
+    /// Ends a press without raising OnMouseUp: for a control whose MouseUp decides that a
+    /// release is no real one (a finger that scrolled away).
+    void ReleaseQuietly(TMouseButton Button);
     virtual void KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift);
     virtual void KeyUp(int& Key, char32_t& KeyChar, TShiftState Shift);
     /// Text from the keyboard or an input method, after KeyDown did not consume it.
@@ -183,6 +180,8 @@ protected:
     virtual void Paint(TCanvas& canvas);
     /// Called after the size changed.
     virtual void Resize();
+    /// Called after Enabled changed, before the control repaints.
+    virtual void EnabledChanged() {}
     virtual void Loaded() override;
     void DoAddObject(TFmxObject* AObject) override;
     void DoRemoveObject(TFmxObject* AObject) override;
@@ -199,7 +198,8 @@ protected:
 
 private:
     friend class TAlignEngine;
-    friend class TCommonCustomForm;
+    /// The root of the tree, when it is a host (a form).
+    IControlHost* Host() const;
     void ApplyBounds(float x, float y, float w, float h, bool fromLayout);
     void RecordAnchorDistances();
     void ParentResized(TSizeF oldParent, TSizeF newParent);

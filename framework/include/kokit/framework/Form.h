@@ -4,6 +4,7 @@
 // pointer and key input to its controls (hit testing, capture, hover, focus).
 
 #include <kokit/framework/Control.h>
+#include <kokit/framework/ControlHost.h>
 #include <kokit/framework/GestureRecognizer.h>
 #include <kokit/framework/Platform.h>
 
@@ -25,7 +26,7 @@ inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2;
 using TCloseEvent = std::function<void(TComponent* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
 
-class TCommonCustomForm : public TFmxObject {
+class TCommonCustomForm : public TFmxObject, public IControlHost {
 public:
     explicit TCommonCustomForm(TComponent* AOwner);
     ~TCommonCustomForm() override;
@@ -36,7 +37,7 @@ public:
     void SetCaption(const std::string& v);
     float ClientWidth() const { return FClientSize.Width; }
     float ClientHeight() const { return FClientSize.Height; }
-    TSizeF ClientSize() const { return FClientSize; }
+    TSizeF ClientSize() const override { return FClientSize; }
     void SetClientWidth(float w) { SetClientSize({w, FClientSize.Height}); }
     void SetClientHeight(float h) { SetClientSize({FClientSize.Width, h}); }
     void SetClientSize(TSizeF size);
@@ -64,23 +65,23 @@ public:
     void Release();
 
     // Layout.
-    void Realign();
+    void Realign() override;
     void BeginUpdate() { ++FUpdating; }
     void EndUpdate();
 
     // Input state.
-    TControl* Focused() const { return FFocused; }
-    void SetFocused(TControl* control);
+    TControl* Focused() const override { return FFocused; }
+    void SetFocused(TControl* control) override;
     /// Moves the focus to the next (or previous) focusable control in tab order.
     void FocusNext(bool backwards = false);
-    TControl* Captured() const { return FCaptured; }
-    void SetCaptured(TControl* control);
+    TControl* Captured() const override { return FCaptured; }
+    void SetCaptured(TControl* control) override;
     TControl* Hovered() const { return FHovered; }
     /// The topmost control under a point in form coordinates.
     TControl* ObjectAtPoint(TPointF p) const;
 
     // Painting.
-    void Invalidate(const TRectF& area);
+    void Invalidate(const TRectF& area) override;
     void InvalidateAll() { Invalidate(TRectF::FromSize(FClientSize.Width, FClientSize.Height)); }
     bool NeedsRepaint() const { return !FDirty.IsEmpty(); }
     /// Device pixels per unit of the form's window (1 without one).
@@ -100,10 +101,10 @@ public:
     void KeyUp(int& key, char32_t& keyChar, TShiftState shift);
     void TextInput(const std::string& utf8);
     void TextComposition(const std::string& utf8, int cursor);
-
-    /// Turns this form's mouse input, and the touch input a backend feeds it, into
-    /// gestures.
-    TGestureRecognizer& Gestures() { return *FGestures; }
+    /// Fingers on a touch screen, one call per finger event; they become gestures.
+    void TouchDown(TGestureRecognizer::TFingerId finger, TPointF p);
+    void TouchMove(TGestureRecognizer::TFingerId finger, TPointF p);
+    void TouchUp(TGestureRecognizer::TFingerId finger, TPointF p);
     /// Offers a gesture to origin (by default the control under its location) and then
     /// to each parent, every one that asked for this gesture, until one handles it.
     /// Returns whether one did.
@@ -127,9 +128,8 @@ protected:
     virtual void Resize();
 
 private:
-    friend class TControl;
-    void ControlDying(TControl* control);
-    void ControlHidden(TControl* control);
+    void ControlDying(TControl* control) override;
+    void ControlHidden(TControl* control) override;
     void SetHovered(TControl* control);
     void EnsureWindow();
     void ActivateAnotherForm();

@@ -1,8 +1,8 @@
 #pragma once
 // Turns touch and mouse input of one form into interactive gestures: pan, zoom (pinch),
-// double tap and long tap. Each form owns one (TCommonCustomForm::Gestures()); the form
-// feeds it its mouse input itself, a backend feeds it touch input (SDL_FINGER* events)
-// and relative pinches (SDL_MULTIGESTURE), and tests feed it the same way.
+// double tap and long tap. Each form owns one and feeds it its mouse input and the touch
+// input a backend (SDL_FINGER* events) or a test gives the form (TouchDown, TouchMove,
+// TouchUp).
 //
 // A gesture goes to the control under the point where it started, or the nearest of that
 // control's parents, that asked for it (TControl::SetInteractiveGestures), bubbling

@@ -51,6 +51,7 @@ public:
     /// looks better than enlarging. Empty items count only with includeEmpty. Null when
     /// none qualifies.
     TBitmapItem* ItemByScale(float scale, bool exactMatch, bool includeEmpty);
+    const TBitmapItem* ItemByScale(float scale, bool exactMatch, bool includeEmpty) const;
     /// The picture for a scale, creating an empty item at exactly that scale if needed.
     TBitmap& Bitmaps(float scale);
 

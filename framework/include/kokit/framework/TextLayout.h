@@ -14,6 +14,7 @@ namespace kokit::fw {
 
 class TCanvas;
 class TPathData;
+class TTextSettings;
 
 class TTextLayout {
 public:
@@ -52,6 +53,9 @@ public:
     void SetTopLeft(TPointF topLeft);
     float Opacity() const { return FOpacity; }
     void SetOpacity(float opacity);
+    /// Takes the font, colour, alignments, word wrap and trimming of text settings, the
+    /// way every text-bearing control lays out its text.
+    void ApplySettings(const TTextSettings& settings);
 
     /// Where the laid-out text lies, in the same coordinates as TopLeft. An empty text
     /// has an empty rectangle at its aligned position.
@@ -96,5 +100,11 @@ private:
     int FUpdateDepth = 0;
     mutable std::unique_ptr<TPangoState> FState;
 };
+
+/// The size of a text in one line per paragraph, or wrapped at wrapWidth when that is
+/// above 0. An empty text measures 0 x 0.
+TSizeF MeasureText(const std::string& text, const TFont& font, float wrapWidth = 0);
+/// The size of a text laid out with text settings in a box of the given size.
+TSizeF MeasureText(const std::string& text, const TTextSettings& settings, TSizeF box);
 
 } // namespace kokit::fw

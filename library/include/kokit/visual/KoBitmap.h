@@ -6,6 +6,7 @@
 #include <kokit/framework/Types.h>
 #include <kokit/visual/KoSlot.h>
 
+#include <memory>
 #include <string>
 
 namespace kokit {
@@ -41,16 +42,32 @@ public:
     void DownloadFromBitmapUrl(const std::string& aBitmapUrl = {});
     /// Colour the picture is drawn in (its shape and transparency kept); 0 = its own colours.
     fw::TAlphaColor NewBitmapColor() const { return FNewBitmapColor; }
-    void SetNewBitmapColor(fw::TAlphaColor v) { SetAndRepaint(FNewBitmapColor, v); }
+    void SetNewBitmapColor(fw::TAlphaColor v);
     /// The colour taken while the pointer is over the button; 0 = no change.
     fw::TAlphaColor NewBitmapColorMouseEnter() const { return FNewBitmapColorMouseEnter; }
     void SetNewBitmapColorMouseEnter(fw::TAlphaColor v) { FNewBitmapColorMouseEnter = v; }
 
     /// The slot's rectangle in button coordinates for the button's present size.
-    fw::TRectF GetBitmapRect() { return PlaceInButton(); }
+    fw::TRectF GetBitmapRect() const { return BoundsRect(); }
+
+    /// The recoloured copy of source in NewBitmapColor, when one was made from this very
+    /// picture; null otherwise.
+    const fw::TBitmap* Recoloured(const fw::TBitmap& source) const;
+    /// Makes the recoloured copy of the picture the slot shows now (source; null for
+    /// none), or drops it when the slot keeps its own colours. The button calls it
+    /// whenever the picture or the colour changes, so painting only reads the copy.
+    void UpdateRecoloured(const fw::TBitmap* source);
 
 private:
     void Download(const std::string& url);
+
+    /// A recoloured copy: recolouring the picture itself would be lossy (white survives,
+    /// and a translucent colour would fade the icon more on every paint).
+    struct TRecolouredCopy {
+        const fw::TBitmap* Source = nullptr;
+        fw::TAlphaColor Color = 0;
+        std::unique_ptr<fw::TBitmap> Picture;
+    };
 
     fw::TMultiResBitmap FMultiResBitmap;
     float FXRadius = 0, FYRadius = 0;
@@ -60,6 +77,7 @@ private:
     std::string FBitmapUrl;
     fw::TAlphaColor FNewBitmapColor = 0;
     fw::TAlphaColor FNewBitmapColorMouseEnter = 0;
+    TRecolouredCopy FRecoloured;
 };
 
 } // namespace kokit

@@ -48,7 +48,8 @@ enum class TButtonMode {
 /// Input: hover and press show MouseEnterColor / MouseDownColor, PressDistance and
 /// PressOpacity, and are undone when they end. A release counts as a tap (OnMouseUp,
 /// check changes, progress taps) only within TapTolerance of the press, so a finger that
-/// scrolled a list opens nothing. After a tap, NextEnableDelay locks the button out.
+/// scrolled a list opens nothing. After a tap and its click, NextEnableDelay locks the
+/// button out.
 class TKoButton : public fw::TControl, public TKoButtonTags {
 public:
     /// Slots are numbered from 1, as in KoText1 … KoText5 and KoBitmap1 … KoBitmap5.
@@ -92,7 +93,7 @@ public:
     fw::TAlphaColor MouseDownColor() const { return FMouseDownColor; }
     void SetMouseDownColor(fw::TAlphaColor v) { SetAndRepaint(FMouseDownColor, v); }
     fw::TAlphaColor DisabledColor() const { return FDisabledColor; }
-    void SetDisabledColor(fw::TAlphaColor v) { SetAndRepaint(FDisabledColor, v); }
+    void SetDisabledColor(fw::TAlphaColor v);
     fw::TAlphaColor MouseEnterColor() const { return FMouseEnterColor; }
     void SetMouseEnterColor(fw::TAlphaColor v) { SetAndRepaint(FMouseEnterColor, v); }
     fw::TAlphaColor MouseEnterTextColor() const { return FMouseEnterTextColor; }
@@ -104,6 +105,7 @@ public:
 
     // Slots.
     TKoTextP& KoText(int slot);
+    const TKoTextP& KoText(int slot) const;
     TKoTextP& KoText1() { return KoText(1); }
     TKoTextP& KoText2() { return KoText(2); }
     TKoTextP& KoText3() { return KoText(3); }
@@ -111,7 +113,9 @@ public:
     TKoTextP& KoText5() { return KoText(5); }
     /// The badge text.
     TKoTextP& KoTipText() { return FTipText; }
+    const TKoTextP& KoTipText() const { return FTipText; }
     TKoBitmap& KoBitmap(int slot);
+    const TKoBitmap& KoBitmap(int slot) const;
     TKoBitmap& KoBitmap1() { return KoBitmap(1); }
     TKoBitmap& KoBitmap2() { return KoBitmap(2); }
     TKoBitmap& KoBitmap3() { return KoBitmap(3); }
@@ -200,20 +204,20 @@ public:
 
     /// The picture slot N shows: its own picture best matching the display scale, else
     /// the linked image-list entry; null when it has none.
-    const fw::TBitmap* Bitmap(int slot);
+    const fw::TBitmap* Bitmap(int slot) const;
     /// Replaces the picture slot N shows, when it shows one; otherwise nothing is stored.
     /// A picture that came from the image list is replaced for this slot only: the list
     /// is shared with other controls and stays as it is.
     void SetBitmap(int slot, const fw::TBitmap& v);
-    const fw::TBitmap* Bitmap1() { return Bitmap(1); }
+    const fw::TBitmap* Bitmap1() const { return Bitmap(1); }
     void SetBitmap1(const fw::TBitmap& v) { SetBitmap(1, v); }
-    const fw::TBitmap* Bitmap2() { return Bitmap(2); }
+    const fw::TBitmap* Bitmap2() const { return Bitmap(2); }
     void SetBitmap2(const fw::TBitmap& v) { SetBitmap(2, v); }
-    const fw::TBitmap* Bitmap3() { return Bitmap(3); }
+    const fw::TBitmap* Bitmap3() const { return Bitmap(3); }
     void SetBitmap3(const fw::TBitmap& v) { SetBitmap(3, v); }
-    const fw::TBitmap* Bitmap4() { return Bitmap(4); }
+    const fw::TBitmap* Bitmap4() const { return Bitmap(4); }
     void SetBitmap4(const fw::TBitmap& v) { SetBitmap(4, v); }
-    const fw::TBitmap* Bitmap5() { return Bitmap(5); }
+    const fw::TBitmap* Bitmap5() const { return Bitmap(5); }
     void SetBitmap5(const fw::TBitmap& v) { SetBitmap(5, v); }
 
     /// An animated GIF for picture slot 1. Takes effect only while the button is being
@@ -229,10 +233,11 @@ public:
     /// caller decides when it plays; without one it is the existing player, if any.
     TGifPlayer* GifPlayer() { return FGif.GifPlayer(); }
 
-    /// The display scale of the button's window (1 without one), read now and kept.
-    float GetScreenScale();
+    /// The display scale of the button's window (1 without one).
+    float GetScreenScale() const;
     /// Draws a slot's picture into a rectangle: stretched, or through a rounded clip
-    /// when the slot has corner radii, at the slot's opacity times the button's.
+    /// when the slot has corner radii, at the slot's own opacity (the button's opacity,
+    /// which a press may lower, fades the shape and texts but not the pictures).
     void KoDrawbitmap(fw::TCanvas& aCanvas, const TKoBitmap& aKobitmap, const fw::TBitmap& aBitmap,
                       const fw::TRectF& DstImageRect) const;
 
@@ -248,6 +253,8 @@ public:
     void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) override;
     void MouseMove(fw::TShiftState Shift, float X, float Y) override;
     void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) override;
+    /// The click of a tap; the lock-out, when one is due, starts after it.
+    void MouseClick(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) override;
     /// Enter or Space clicks the focused button.
     void KeyDown(int& Key, char32_t& KeyChar, fw::TShiftState Shift) override;
     /// Enter clicks a Default button and Escape a Cancel button.
@@ -257,10 +264,16 @@ public:
 
 protected:
     void Paint(fw::TCanvas& canvas) override;
+    /// Places the slots and the badge for the new size.
+    void Resize() override;
+    void EnabledChanged() override;
     void Loaded() override;
     void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
 
 private:
+    friend class TKoSlot;   // reports its changes through SlotChanged
+    friend class TKoBitmap; // and its picture's through PictureChanged
+
     /// What hovering changed, to give back when the pointer leaves.
     struct THoverState {
         bool Active = false;
@@ -309,6 +322,16 @@ private:
     bool IsReferenced(const fw::TComponent* AComponent) const;
     /// A disabled button shows DisabledColor; once enabled again that overlay goes.
     void UpdateDisabledOverlay();
+    /// Placement, kept current so that painting only reads it.
+    void PlaceSlots();
+    /// The badge's text sits in the top-right corner, sized to its text.
+    void PlaceBadge();
+    /// A slot changed what it shows or where it goes: place what depends on it and
+    /// repaint.
+    void SlotChanged(const TKoSlot& slot);
+    /// A picture slot's picture or colour changed: its recoloured copy is made again.
+    void PictureChanged(TKoBitmap& slot);
+    void UpdateRecolouredPictures();
     /// Stores a value and repaints when it differs from the old one.
     template <typename T> void SetAndRepaint(T& field, T value) {
         if (field == value) return;
@@ -318,9 +341,9 @@ private:
     void WatchBrushes();
     static std::size_t SlotIndex(int slot);
     /// The slot's own picture item best matching the display scale, if it has one.
-    fw::TBitmapItem* OwnPicture(std::size_t index);
+    const fw::TBitmapItem* OwnPicture(std::size_t index) const;
     /// The slot's image-list picture for the display scale, if it is linked to one.
-    const fw::TBitmap* ListPicture(std::size_t index);
+    const fw::TBitmap* ListPicture(std::size_t index) const;
 
     TButtonMode FButtonMode = TButtonMode::bmADefault;
     TKoButton* FHelpButton = nullptr;
@@ -355,15 +378,13 @@ private:
     int FNextEnableDelay = 0;
     fw::TModalResult FModalResult = fw::mrNone;
 
-    float FScreenScale = 1;  // display scale as last read
-    float FCurrentScale = 1; // scale of the last own picture found
-
     float FX = 0, FY = 0; // where the pointer went down, local
     THoverState FHover;
     TKoPressFeedback FPress; // given back at the release or when the pointer leaves
     TKoButtonGroupColors FGroupColors{*this};
     std::unique_ptr<fw::TBitmap> FCheckBoxBitmap; // slot 1's unchecked picture
     std::unique_ptr<TKoTapLockOut> FLockOut;
+    bool FLockOutDue = false; // a tap asked for the lock-out, to start after its click
     TKoGifSource FGif{*this, [this]() -> fw::TBitmap& { return KoBitmap1().Bitmap(); }};
 };
 

@@ -112,6 +112,8 @@ public:
 
     void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) override;
     void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) override;
+    /// The click of a tap; the lock-out, when one is due, starts after it.
+    void MouseClick(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) override;
     void DoMouseEnter() override;
     void DoMouseLeave() override;
 

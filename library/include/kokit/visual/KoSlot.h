@@ -24,7 +24,8 @@ public:
     float Height() const { return FHeight; }
     void SetHeight(float v);
     fw::TAnchors Anchors() const { return FAnchors; }
-    void SetAnchors(fw::TAnchors v) { SetAndRepaint(FAnchors, v); }
+    /// Places the slot anew for the button's present size by the new anchors.
+    void SetAnchors(fw::TAnchors v);
     bool Visible() const { return FVisible; }
     void SetVisible(bool v) { SetAndRepaint(FVisible, v); }
 
@@ -38,6 +39,13 @@ public:
 
     /// Stores a rectangle as the slot's position and size, keeping the anchor distances.
     void SetBoundsRect(const fw::TRectF& rect);
+    /// The slot's position and size, in button coordinates.
+    fw::TRectF BoundsRect() const { return {{FPositionX, FPositionY}, FWidth, FHeight}; }
+
+    /// Places the slot for the button's present size (the button calls it whenever its
+    /// size changes): a side anchored to the button keeps its distance; a slot anchored
+    /// on neither side of an axis keeps its size and its relative position.
+    void PlaceInButton();
 
     TKoButton& Button() const { return FButton; }
 
@@ -45,11 +53,7 @@ protected:
     explicit TKoSlot(TKoButton& AButton) : FButton(AButton) {}
     ~TKoSlot() = default;
 
-    /// The slot's rectangle for the button's present size (written back into the slot):
-    /// a side anchored to the button keeps its distance; a slot anchored on neither side
-    /// of an axis keeps its size and its relative position.
-    fw::TRectF PlaceInButton();
-    /// Asks the button to repaint.
+    /// Tells the button that something it shows or places changed.
     void Changed() const;
     /// Stores a value and repaints the button when it differs from the old one.
     template <typename T> void SetAndRepaint(T& field, T value) {

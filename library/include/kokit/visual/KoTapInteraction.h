@@ -5,8 +5,9 @@
 //   the release or when the pointer leaves;
 // - a release counts as a tap only within TapTolerance of its press, so a finger that
 //   scrolled a list taps nothing;
-// - after a tap, a control with a handler and a NextEnableDelay is disabled for that
-//   long, in steps of LockOutStepMs plus LockOutExtraSteps.
+// - after a tap and its click, a control with a handler and a NextEnableDelay is
+//   disabled for that long, in steps of LockOutStepMs plus LockOutExtraSteps. The
+//   lock-out waits for the click, which the form raises only for an enabled control.
 
 #include <kokit/framework/Clock.h>
 #include <kokit/framework/Control.h>
@@ -74,11 +75,6 @@ private:
     std::unique_ptr<fw::TThread> FWorker;
 };
 
-/// What a release turned out to be.
-struct TKoRelease {
-    bool Tap = false;       ///< within TapTolerance of the press
-    bool LockedOut = false; ///< the tap started a lock-out
-};
 
 /// Press feedback, the tap rule and the lock-out together, for a control whose release
 /// does nothing but tell a tap from a drag (the image and the rich text label).
@@ -92,9 +88,10 @@ public:
 
     /// Remembers the press point and shows the press look.
     void Press(fw::TControl& Control, fw::TPointF point);
-    /// Ends the press look, tells a tap from a drag and starts the lock-out after a tap
-    /// when it applies.
-    TKoRelease Release(fw::TControl& Control, fw::TPointF point);
+    /// Ends the press look and tells a tap (true) from a drag. A tap of a control with a
+    /// tap handler and a delay is due a lock-out, which AfterClick starts.
+    bool Release(fw::TControl& Control, fw::TPointF point);
+    /// The form clicked the control: a lock-out its tap is due starts now.
     /// The pointer left: the press look goes.
     void Leave(fw::TControl& Control) { FFeedback.End(Control); }
     /// Leaving is ignored only by a control disabled without a lock-out (a lock-out
@@ -102,31 +99,34 @@ public:
     bool IgnoresLeave(const fw::TControl& Control) const {
         return !Control.Enabled() && NextEnableDelay <= 0;
     }
-    /// Starts the lock-out when the control has a tap handler and a delay; true when
-    /// it did.
-    bool LockOutAfterTap(fw::TControl& Control);
+    void AfterClick(fw::TControl& Control);
 
 private:
     fw::TPointF FPressPoint;
+    bool FLockOutDue = false;
     TKoPressFeedback FFeedback;
     std::unique_ptr<TKoTapLockOut> FLockOut;
 };
 
-/// Ends a release the shared way: runs Base's MouseUp with OnMouseUp kept quiet unless
-/// the release is a tap; when the tap just locked the control out, the form will not
-/// click a disabled control, so its click is raised here (for a press that began on
-/// it and a release on it). Returns false when a handler freed the control.
+/// Ends a release the shared way: a tap runs Base's MouseUp, which raises OnMouseUp; a
+/// release that is no tap only ends the press.
 template <typename Base, typename Control>
-bool FinishRelease(Control& self, TKoRelease release, bool wasPressed, fw::TMouseButton Button,
-                   fw::TShiftState Shift, float X, float Y) {
+void FinishRelease(Control& self, bool tap, fw::TMouseButton Button, fw::TShiftState Shift,
+                   float X, float Y) {
+    if (tap)
+        self.Base::MouseUp(Button, Shift, X, Y);
+    else
+        self.ReleaseQuietly(Button);
+}
+
+/// Raises the click through Base, then runs then() unless a click handler freed the
+/// control.
+template <typename Base, typename Control, typename Then>
+void ClickThen(Control& self, fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y,
+               Then then) {
     fw::TWeakRef<Control> alive(&self);
-    fw::TMouseEvent quiet = release.Tap ? nullptr : std::exchange(self.OnMouseUp, nullptr);
-    self.Base::MouseUp(Button, Shift, X, Y);
-    if (!alive) return false;
-    if (!release.Tap) self.OnMouseUp = std::move(quiet);
-    if (release.LockedOut && wasPressed && self.PointInObject({X, Y}))
-        self.MouseClick(Button, Shift, X, Y);
-    return alive.Get() != nullptr;
+    self.Base::MouseClick(Button, Shift, X, Y);
+    if (alive) then();
 }
 
 } // namespace kokit

@@ -22,7 +22,7 @@ public:
     const fw::TTextSettings& TextSettings() const { return FTextSettings; }
 
     /// The slot's rectangle in button coordinates for the button's present size.
-    fw::TRectF GetTextRect() { return PlaceInButton(); }
+    fw::TRectF GetTextRect() const { return BoundsRect(); }
 
 private:
     std::string FText;

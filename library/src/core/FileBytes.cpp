@@ -1,4 +1,4 @@
-#include "data/FileBytes.h"
+#include "core/FileBytes.h"
 
 #include <fcntl.h>
 #include <signal.h>
