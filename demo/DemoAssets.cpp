@@ -1,5 +1,6 @@
 #include "DemoAssets.h"
 
+#include <kokit/core/Encoding.h>
 #include <kokit/framework/Resources.h>
 
 #include <map>
@@ -34,5 +35,11 @@ void LoadPicture(TMultiResBitmap& target, const std::string& name) {
 }
 
 TBitmap Picture(const std::string& name) { return LoadEmbedded("icons/" + name + ".png"); }
+
+std::string AnimationBase64(const std::string& name) {
+    const auto bytes = FindResource("icons/" + name + ".gif");
+    if (!bytes) throw std::runtime_error("PKokit has no embedded animation \"" + name + "\"");
+    return kokit::Base64Encode(*bytes);
+}
 
 } // namespace pkokit

@@ -13,10 +13,6 @@ namespace pkokit {
 using namespace kokit;
 using namespace kokit::fw;
 
-namespace {
-constexpr float kScreenWidth = 320;
-}
-
 bool RemoveFocusFromTextEditor(TCommonCustomForm& form) {
     auto* editor = dynamic_cast<TCustomTextEditor*>(form.Focused());
     if (!editor) return false;
@@ -33,6 +29,8 @@ TDemoScreen::TDemoScreen(TComponent* AOwner, int number) : TForm(AOwner), FNumbe
     SetClientSize({kScreenWidth, info.ClientHeight});
     SetPosition(TFormPosition::MainFormCenter);
 
+    KoMobileBars1 = new TKoMobileBars(this);
+    KoMobileBars1->SetName("KoMobileBars1");
     Rectangle_form = BuildScreenBackground(*this);
     const TEntryColumn column =
         BuildEntryColumn(*this, Rectangle_form, info.ClientHeight - kTitleBarHeight);
@@ -43,6 +41,8 @@ TDemoScreen::TDemoScreen(TComponent* AOwner, int number) : TForm(AOwner), FNumbe
     TitleBar = BuildTitleBar(this, Rectangle_form, info.Title);
     if (number == 2) UseTitleStrip(TitleBar);
     TitleBar.KoButton_Back->OnClick = [this](TComponent* s) { KoButton_BackClick(s); };
+    KoMobileBars1->SetTitleBar(TitleBar.Rectangle_Top);
+    OnShow = [this](TComponent* s) { FormShow(s); };
     OnKeyUp = [this](TComponent* s, int& key, char32_t& ch, TShiftState shift) {
         FormKeyUp(s, key, ch, shift);
     };
@@ -53,6 +53,8 @@ void TDemoScreen::KoButton_BackClick(TComponent*) {
     Rectangle_form->SetParent(this); // a dialog may have moved it
     Close();
 }
+
+void TDemoScreen::FormShow(TComponent*) { KoMobileBars1->SetMobileBar(); }
 
 void TDemoScreen::FormKeyUp(TComponent* Sender, int& Key, char32_t&, TShiftState) {
     if (Key != vkKeys::Escape && Key != vkKeys::HardwareBack) return;

@@ -10,6 +10,7 @@
 #include <kokit/framework/Layout.h>
 #include <kokit/framework/Rectangle.h>
 #include <kokit/framework/ScrollBox.h>
+#include <kokit/media/KoMobileBars.h>
 
 namespace pkokit {
 
@@ -19,12 +20,14 @@ public:
 
     int Number() const { return FNumber; }
 
+    kokit::TKoMobileBars* KoMobileBars1 = nullptr;
     kokit::fw::TRectangle* Rectangle_form = nullptr;
     TTitleBar TitleBar;
     kokit::fw::TVertScrollBox* VertScrollBox_Form = nullptr;
     kokit::fw::TLayout* Layout_Form = nullptr;
 
     void KoButton_BackClick(kokit::fw::TComponent* Sender);
+    void FormShow(kokit::fw::TComponent* Sender);
     void FormKeyUp(kokit::fw::TComponent* Sender, int& Key, char32_t& KeyChar,
                    kokit::fw::TShiftState Shift);
 

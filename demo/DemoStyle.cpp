@@ -69,4 +69,38 @@ TKoButton* CreateButton(TComponent* owner, TFmxObject* parent, const std::string
     return button;
 }
 
+TKoButton* CreateEntryButton(TComponent* owner, TFmxObject* parent, const std::string& name,
+                             const std::string& caption, float width, float height) {
+    constexpr float fontSize = 15.1f;
+    const float radius = height / 2;
+    TKoButton* entry = CreateButton(owner, parent, name, TButtonMode::bmOneText, width, height);
+    SetSlotText(entry->KoText1(), caption, fontSize, TAlphaColors::White, TTextAlign::Center);
+    SetSolidFill(*entry, kTitleBarBlue);
+    RemoveStroke(*entry);
+    entry->SetXRadius(radius);
+    entry->SetYRadius(radius);
+    entry->SetMouseEnterColor(0x18FFFFFF);
+    entry->SetMouseDownColor(0x30000000);
+    entry->SetPressOpacity(0.85f);
+    if (width < kScreenWidth - 2 * kEntryMargin) return entry;
+    entry->SetMargins({kEntryMargin, kEntryMargin, kEntryMargin, 0});
+    entry->SetAlign(TAlignLayout::Top);
+    return entry;
+}
+
+TKoText* CreateLabel(TComponent* owner, TFmxObject* parent, const std::string& name,
+                     const std::string& text, const TRectF& bounds, float fontSize,
+                     TAlphaColor color) {
+    auto* label = new TKoText(owner);
+    label->SetName(name);
+    label->SetParent(parent);
+    label->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    label->TextSettings().Font().SetSize(fontSize);
+    label->TextSettings().SetFontColor(color);
+    label->TextSettings().SetHorzAlign(TTextAlign::Leading);
+    label->TextSettings().SetWordWrap(false);
+    label->SetText(text);
+    return label;
+}
+
 } // namespace pkokit

@@ -6,6 +6,7 @@
 #include <kokit/framework/Rectangle.h>
 #include <kokit/framework/ScrollBox.h>
 #include <kokit/visual/KoButton.h>
+#include <kokit/visual/KoText.h>
 
 #include <functional>
 #include <string>
@@ -48,5 +49,24 @@ kokit::TKoButton* CreateButton(kokit::fw::TComponent* owner, kokit::fw::TFmxObje
                                const std::string& name, kokit::TButtonMode mode, float width,
                                float height,
                                const std::function<void(kokit::TKoButton&)>& prepare = {});
+
+/// Every screen of the demo is this wide.
+inline constexpr float kScreenWidth = 320;
+inline constexpr float kEntryHeight = 44;
+inline constexpr float kEntryMargin = 10;
+
+/// The showcase screens' action button: a blue pill with a white caption. Full width,
+/// it is aligned to the top of parent below what is already there; narrower, it is
+/// placed by the caller.
+kokit::TKoButton* CreateEntryButton(kokit::fw::TComponent* owner, kokit::fw::TFmxObject* parent,
+                                    const std::string& name, const std::string& caption,
+                                    float width = kScreenWidth - 2 * kEntryMargin,
+                                    float height = kEntryHeight);
+
+/// A label at bounds (left-aligned, one line unless it wraps).
+kokit::TKoText* CreateLabel(kokit::fw::TComponent* owner, kokit::fw::TFmxObject* parent,
+                            const std::string& name, const std::string& text,
+                            const kokit::fw::TRectF& bounds, float fontSize = 14,
+                            kokit::fw::TAlphaColor color = kEntryTextColor);
 
 } // namespace pkokit

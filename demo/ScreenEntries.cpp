@@ -9,7 +9,7 @@ using namespace kokit::fw;
 
 namespace {
 constexpr float kSideMargin = 10, kGap = 10;
-constexpr float kEntryHeight = 44, kEntryRadius = 6, kEntryFontSize = 16.1f;
+constexpr float kEntryRadius = 6, kEntryFontSize = 16.1f;
 constexpr float kEditHeight = 40;
 constexpr float kMemoFontSize = 14;
 } // namespace

@@ -13,7 +13,6 @@ constexpr float kSideButtonWidth = 57;
 constexpr float kArrowPictureWidth = 40, kArrowPictureHeight = 49;
 constexpr float kTitleFontSize = 16.1f;
 constexpr float kTitleMargin = 10;
-constexpr float kScreenWidth = 320;
 // The title's designed size: what lies between the two side buttons. Its slots are laid
 // out for that size, as a designer would have stored them.
 constexpr float kTitleWidth = kScreenWidth - 2 * kSideButtonWidth - 2 * kTitleMargin;

@@ -5,7 +5,9 @@
 #include "DemoSecrets.h"
 #include "DemoStyle.h"
 #include "ScreenCatalog.h"
+#include "TabBar.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pkokit {
@@ -19,22 +21,12 @@ namespace {
 constexpr char kTitleMarkup[] =
     "Kokit <font color=\"#E33636\">系列</font> 控件 <font color=\"#3675E3\">功能测试</font>";
 
-constexpr float kBottomBarHeight = 55;
-constexpr TAlphaColor kBottomLineColor = 0xFFD6D6D6;
 constexpr float kSideMargin = 5;
 constexpr float kListHeight = 1433;
 constexpr float kRowWidth = TForm1::kWidth - 2 * kSideMargin;
 
 // Tabs of the bottom bar.
-constexpr float kTabWidth = 62, kTabIconSize = 24, kTabIconTop = 6;
-constexpr float kTabTextTop = 30, kTabTextHeight = 25, kTabFontSize = 10.1f;
 constexpr TAlphaColor kTabCheckedFontColor = 0xFF4169E1;
-
-struct TTabDef {
-    const char* Caption;
-    const char* Badge;
-    const char* Icon;
-};
 constexpr TTabDef kTabs[TForm1::kTabCount] = {
     {"消息", "99+", "tab_message"},
     {"频道", "", "tab_channel"},
@@ -145,6 +137,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetClientSize({kWidth, kHeight});
     SetPosition(TFormPosition::ScreenCenter);
 
+    KoMobileBars1 = new TKoMobileBars(this);
+    KoMobileBars1->SetName("KoMobileBars1");
     Rectangle_form = BuildScreenBackground(*this);
 
     BuildBottomBar();
@@ -152,59 +146,20 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     TitleBar = BuildTitleBar(this, Rectangle_form, kTitleMarkup);
     UseTitleStrip(TitleBar);
     TitleBar.KoButton_Back->OnClick = [this](TComponent* s) { KoButton_BackClick(s); };
+    KoMobileBars1->SetTitleBar(TitleBar.Rectangle_Top);
     BuildStore();
 
+    OnShow = [this](TComponent* s) { FormShow(s); };
     OnKeyUp = [this](TComponent* s, int& key, char32_t& ch, TShiftState shift) {
         FormKeyUp(s, key, ch, shift);
     };
 }
 
 void TForm1::BuildBottomBar() {
-    Rectangle_Bottom = new TRectangle(this);
-    Rectangle_Bottom->SetName("Rectangle_Bottom");
-    Rectangle_Bottom->SetParent(Rectangle_form);
-    Rectangle_Bottom->SetHeight(kBottomBarHeight);
-    Rectangle_Bottom->SetAlign(TAlignLayout::Bottom);
-    Rectangle_Bottom->Fill().SetColor(kScreenFill);
-    Rectangle_Bottom->Stroke().SetColor(kBottomLineColor);
-    Rectangle_Bottom->SetSides({TSide::Top});
-
-    GridPanelLayout_Bottom = new TGridPanelLayout(this);
-    GridPanelLayout_Bottom->SetName("GridPanelLayout_Bottom");
-    GridPanelLayout_Bottom->SetParent(Rectangle_Bottom);
-    GridPanelLayout_Bottom->SetMargins({kSideMargin, 0, kSideMargin, 0});
-    GridPanelLayout_Bottom->SetAlign(TAlignLayout::Client);
-    const float share = 100.0f / kTabCount;
-    GridPanelLayout_Bottom->SetColumnCollection(
-        std::vector<TGridPanelLayout::TCellItem>(kTabCount, {TGridPanelLayout::TSizeStyle::Percent, share}));
-    GridPanelLayout_Bottom->SetRowCollection({{TGridPanelLayout::TSizeStyle::Percent, 100}});
-
-    for (int i = 0; i < kTabCount; ++i) {
-        const TTabDef& tabDef = kTabs[i];
-        KoButton_Bottom[std::size_t(i)] = CreateButton(
-            this, GridPanelLayout_Bottom, "KoButton_Bottom" + std::to_string(i + 1),
-            TButtonMode::bmCheckBox_TopToBottom, kTabWidth, kBottomBarHeight);
-        TKoButton& tab = *KoButton_Bottom[std::size_t(i)];
-        tab.SetGroupID(kTabGroup);
-        tab.SetGroupSelectedColor(kNone);
-        tab.SetGroupSelectedBorderColor(kNone);
-        tab.SetGroupSelectedFontColor(kTabCheckedFontColor);
-        SetSolidFill(tab, TAlphaColors::White);
-        RemoveStroke(tab);
-        SetSlotText(tab.KoText1(), tabDef.Caption, kTabFontSize,
-                    tab.KoText1().TextSettings().FontColor(), TTextAlign::Center);
-        tab.KoText1().SetBoundsRect({0, kTabTextTop, kTabWidth, kTabTextTop + kTabTextHeight});
-        LoadPicture(tab.KoBitmap1().MultiResBitmap(), tabDef.Icon);
-        LoadPicture(tab.KoBitmap2().MultiResBitmap(), std::string(tabDef.Icon) + "_on");
-        const float iconLeft = (kTabWidth - kTabIconSize) / 2;
-        tab.KoBitmap1().SetBoundsRect(
-            {iconLeft, kTabIconTop, iconLeft + kTabIconSize, kTabIconTop + kTabIconSize});
-        tab.KoTipText().SetText(tabDef.Badge);
-        tab.KoTipText().TextSettings().Font().SetSize(kTabFontSize);
-        tab.KoTipText().TextSettings().SetFontColor(TAlphaColors::White);
-        tab.SetIsChecked(i == 0);
-        tab.SetAlign(TAlignLayout::Client);
-    }
+    TTabBar bar = BuildTabBar(this, Rectangle_form, kTabs, kTabGroup, kTabCheckedFontColor);
+    Rectangle_Bottom = bar.Rectangle_Bottom;
+    GridPanelLayout_Bottom = bar.GridPanelLayout_Bottom;
+    std::copy(bar.Tabs.begin(), bar.Tabs.end(), KoButton_Bottom.begin());
 }
 
 void TForm1::BuildEntryList() {
@@ -254,6 +209,9 @@ void TForm1::BuildStore() {
     KoSqlite->SetAESPassword(DemoSettingsPassword());
     KoSqlite->SetConnected(true); // opens when the form finishes loading
 }
+
+// No title bar and colours 0: the component's TitleBar and the stored colours.
+void TForm1::FormShow(TComponent*) { KoMobileBars1->SetMobileBar(nullptr, 0x00000000, 0x00000000); }
 
 void TForm1::KoButton_BackClick(TComponent*) {
     if (RemoveFocusFromTextEditor(*this)) return;

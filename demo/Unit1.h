@@ -10,6 +10,7 @@
 #include <kokit/framework/Layout.h>
 #include <kokit/framework/Rectangle.h>
 #include <kokit/framework/ScrollBox.h>
+#include <kokit/media/KoMobileBars.h>
 #include <kokit/visual/KoButton.h>
 
 #include <array>
@@ -25,6 +26,7 @@ public:
 
     explicit TForm1(kokit::fw::TComponent* AOwner);
 
+    kokit::TKoMobileBars* KoMobileBars1 = nullptr;
     kokit::fw::TRectangle* Rectangle_form = nullptr;
     kokit::fw::TRectangle* Rectangle_Bottom = nullptr;
     kokit::fw::TGridPanelLayout* GridPanelLayout_Bottom = nullptr;
@@ -37,6 +39,7 @@ public:
     kokit::TKoSqlite* KoSqlite = nullptr;
 
     void KoButton_BackClick(kokit::fw::TComponent* Sender);
+    void FormShow(kokit::fw::TComponent* Sender);
     void FormKeyUp(kokit::fw::TComponent* Sender, int& Key, char32_t& KeyChar,
                    kokit::fw::TShiftState Shift);
 

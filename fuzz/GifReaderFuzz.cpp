@@ -24,6 +24,9 @@ public:
         if (FFrames.back().empty()) return {};
         return {FFrames.back().data(), width};
     }
+    std::uint64_t FrameOverheadBytes() const override {
+        return sizeof(std::vector<std::uint32_t>);
+    }
     const std::vector<std::vector<std::uint32_t>>& Frames() const { return FFrames; }
 
 private:

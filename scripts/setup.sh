@@ -13,8 +13,10 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev openssl
   libsqlcipher-dev
   libzxing-dev libicu-dev
+  qrencode zint
   libgif-dev libstb-dev
   xvfb xauth xdotool imagemagick xfonts-base x11-utils xclip
+  librsvg2-bin
   python3
 )
 

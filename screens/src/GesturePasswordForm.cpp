@@ -9,7 +9,7 @@
 namespace kokit {
 
 using namespace kokit::fw;
-using parts::MakeText;
+using screens::MakeText;
 
 namespace {
 
@@ -170,7 +170,7 @@ TText* TFormGesturePassword::BuildLink(const std::string& name, const std::strin
     TText* link = MakeText(this, bar, name, text, kLinkFontSize, kLinkColor);
     link->SetWidth(kLinkWidth);
     link->SetAlign(side);
-    parts::MakeLink(*link, kLinkColor, kLinkHoverColor);
+    screens::MakeLink(*link, kLinkColor, kLinkHoverColor);
     return link;
 }
 

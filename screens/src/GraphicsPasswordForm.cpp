@@ -8,7 +8,7 @@
 namespace kokit {
 
 using namespace kokit::fw;
-using parts::MakeText;
+using screens::MakeText;
 
 namespace {
 
@@ -125,7 +125,7 @@ TText* TFormGraphicsPassword::BuildLink(const std::string& name, const std::stri
     TText* link = MakeText(this, this, name, text, kLinkFontSize, kLinkColor);
     link->SetBounds(left, kLinkTop, kLinkWidth, kLinkHeight);
     link->SetAnchors(anchors);
-    parts::MakeLink(*link, kLinkColor, kLinkHoverColor);
+    screens::MakeLink(*link, kLinkColor, kLinkHoverColor);
     return link;
 }
 

@@ -10,6 +10,8 @@
 #include <kokit/framework/Canvas.h>
 
 #include "BuiltinIconArt.h"
+#include "DemoArt.h"
+#include "GifWriter.h"
 #include "DrawingHelpers.h"
 
 #include <cmath>
@@ -220,6 +222,8 @@ std::vector<TAsset> Assets() {
         list.push_back({std::string(name) + "_on", 24, 24,
                         [draw](TCanvas& c) { draw(c, kIconBlue, true); }});
     }
+    for (const assetgen::TPictureArt& art : assetgen::ShowcasePictures())
+        list.push_back({art.Name, art.Width, art.Height, art.Draw});
     return list;
 }
 
@@ -253,6 +257,21 @@ int main(int argc, char** argv) {
         Render(asset, 1, out / (asset.Name + ".png"));
         Render(asset, 2, out / (asset.Name + "@2x.png"));
     }
-    std::printf("wrote %zu pictures to %s\n", Assets().size() * 2, out.string().c_str());
+    const auto animations = assetgen::ShowcaseAnimations();
+    for (const assetgen::TAnimationArt& animation : animations) {
+        std::vector<TBitmap> frames;
+        for (int i = 0; i < animation.Frames; ++i) {
+            TBitmap frame(animation.Width, animation.Height);
+            frame.Clear(animation.Background);
+            TCanvas canvas(frame);
+            canvas.BeginScene();
+            animation.Draw(canvas, i);
+            canvas.EndScene();
+            frames.push_back(std::move(frame));
+        }
+        assetgen::WriteGif((out / (animation.Name + ".gif")).string(), frames, animation.Delay);
+    }
+    std::printf("wrote %zu pictures and %zu animations to %s\n", Assets().size() * 2,
+                animations.size(), out.string().c_str());
     return 0;
 }

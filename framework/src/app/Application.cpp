@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 namespace kokit::fw {
 
@@ -21,16 +22,21 @@ TApplication::TApplication(std::unique_ptr<IPlatform> platform)
     if (gApplication) throw EComponentError("An application object already exists");
     gApplication = this;
     SetMainThreadWakeHandler([p = FPlatform.get()] { p->Wake(); });
+    SetQueuedWorkExceptionHandler([this] { HandleException(this); });
 }
 
 TApplication::~TApplication() {
-    // Threads still at work may need the main thread to finish.
+    // Threads still at work may need the main thread to finish; the signal tells them
+    // to give up what they wait for.
+    RequestShutdown();
     WaitForBackgroundWork();
     BeginDestruction(); // frees the forms while the platform still exists
     SetMainThreadWakeHandler(nullptr);
+    SetQueuedWorkExceptionHandler(nullptr);
     // Work still waiting for the main thread will never run now: release its threads.
     CloseMainThreadQueue();
     OpenMainThreadQueue();
+    ClearShutdown();
     gApplication = nullptr;
 }
 
@@ -39,17 +45,53 @@ void TApplication::Run() {
 }
 
 void TApplication::HandleMessage(TTimeMs maxWaitMs) {
+    // Input events are guarded one by one where the backend delivers them.
     CheckSynchronize();
-    TTimer::FireDueTimers();
-    FreeReleased();
-    RepaintForms();
+    RunGuarded([] { TTimer::FireDueTimers(); });
+    RunGuarded([this] { FreeReleased(); });
+    RunGuarded([this] { RepaintForms(); });
     TTimeMs wait = maxWaitMs;
     if (const TTimeMs next = TTimer::NextDeadline(); next >= 0)
         wait = std::clamp<TTimeMs>(next - Clock().Now(), 0, wait);
     FPlatform->PumpEvents(wait);
     CheckSynchronize();
-    FreeReleased();
-    RepaintForms();
+    RunGuarded([this] { FreeReleased(); });
+    RunGuarded([this] { RepaintForms(); });
+}
+
+void TApplication::RunGuarded(const std::function<void()>& work) noexcept {
+    try {
+        work();
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+void TApplication::HandleException(TComponent* Sender) noexcept {
+    const auto report = [&](const std::exception& e) {
+        try {
+            if (OnException)
+                OnException(Sender, e);
+            else
+                ShowException(e);
+        } catch (const std::exception& failed) {
+            // The handler failed too: the report must still reach someone.
+            FPlatform->ShowException(std::string(e.what()) + " (and then: " + failed.what() + ")");
+        } catch (...) {
+            FPlatform->ShowException(e.what());
+        }
+    };
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        report(e);
+    } catch (...) {
+        report(std::runtime_error("An error of an unknown kind occurred"));
+    }
+}
+
+void TApplication::ShowException(const std::exception& E) {
+    FPlatform->ShowException(E.what());
 }
 
 void TApplication::Terminate() {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kokit::fw {
 
@@ -351,6 +352,7 @@ void TCommonCustomForm::MouseDown(TMouseButton button, TShiftState shift, float 
     if (button == TMouseButton::Left) {
         FCaptured = target;
         FPressedTarget = target;
+        FPressedDouble = shift.Contains(TShiftStateItem::Double);
     }
     if (target->CanFocus()) target->SetFocus();
     if (!ref || OfferToAncestors(ref.Get(), [&](TControl* a) {
@@ -388,6 +390,7 @@ void TCommonCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x,
     if (button == TMouseButton::Left) FCaptured = nullptr;
     TWeakRef<TControl> pressed(FPressedTarget);
     FPressedTarget = nullptr;
+    const bool pressedDouble = std::exchange(FPressedDouble, false);
     if (target && !OfferToAncestors(target, [&](TControl* a) {
             return a->ChildrenMouseUp(target, button, shift, p);
         })) {
@@ -397,7 +400,8 @@ void TCommonCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x,
         // A click is a press and release on the same control.
         if (TControl* t = ref.Get(); t && !doubleTapTaken && t == pressed.Get() &&
                                      t->PointInObject(local) && t->AbsoluteEnabled())
-            t->MouseClick(button, shift, local.X, local.Y);
+            t->MouseClick(button, pressedDouble ? shift + TShiftState{TShiftStateItem::Double} : shift, local.X,
+                          local.Y);
     }
     if (!IsDestroying()) SetHovered(ObjectAtPoint(p));
 }

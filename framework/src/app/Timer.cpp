@@ -61,7 +61,12 @@ void TTimer::Fire(TTimeMs now) {
     if (FFiring || !OnTimer) return;
     TWeakRef<TTimer> alive(this);
     FFiring = true;
-    OnTimer(this);
+    try {
+        OnTimer(this);
+    } catch (...) {
+        if (alive) FFiring = false; // the application handles it; the timer goes on
+        throw;
+    }
     if (alive) FFiring = false;
 }
 

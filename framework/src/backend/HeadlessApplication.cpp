@@ -49,19 +49,21 @@ bool THeadlessApplication::WaitUntil(const std::function<bool()>& condition, int
 void THeadlessApplication::MouseDown(TCommonCustomForm& form, TPointF p, TShiftState shift,
                                      TMouseButton button) {
     if (!AcceptsUserInput(form)) return;
-    form.MouseMove(shift, p.X, p.Y);
-    form.MouseDown(button, shift, p.X, p.Y);
+    Deliver([&] {
+        form.MouseMove(shift, p.X, p.Y);
+        form.MouseDown(button, shift, p.X, p.Y);
+    });
 }
 
 void THeadlessApplication::MouseMove(TCommonCustomForm& form, TPointF p, TShiftState shift) {
     if (!AcceptsUserInput(form)) return;
-    form.MouseMove(shift, p.X, p.Y);
+    Deliver([&] { form.MouseMove(shift, p.X, p.Y); });
 }
 
 void THeadlessApplication::MouseUp(TCommonCustomForm& form, TPointF p, TShiftState shift,
                                    TMouseButton button) {
     if (!AcceptsUserInput(form)) return;
-    form.MouseUp(button, shift, p.X, p.Y);
+    Deliver([&] { form.MouseUp(button, shift, p.X, p.Y); });
 }
 
 void THeadlessApplication::Click(TCommonCustomForm& form, TPointF p) {
@@ -76,32 +78,32 @@ void THeadlessApplication::Drag(TCommonCustomForm& form, TPointF from, TPointF t
     MouseDown(form, from);
     for (int i = 1; i <= steps && alive; ++i) {
         const float t = float(i) / float(steps);
-        form.MouseMove({}, from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t);
+        MouseMove(form, {from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t});
     }
     if (alive) MouseUp(form, to);
 }
 
 void THeadlessApplication::Wheel(TCommonCustomForm& form, TPointF p, int delta) {
     if (!AcceptsUserInput(form)) return;
-    form.MouseWheel({}, delta, p.X, p.Y);
+    Deliver([&] { form.MouseWheel({}, delta, p.X, p.Y); });
 }
 
 void THeadlessApplication::TouchDown(TCommonCustomForm& form,
                                      TGestureRecognizer::TFingerId finger, TPointF p) {
     if (!AcceptsUserInput(form)) return;
-    form.Gestures().TouchDown(finger, p);
+    Deliver([&] { form.Gestures().TouchDown(finger, p); });
 }
 
 void THeadlessApplication::TouchMove(TCommonCustomForm& form,
                                      TGestureRecognizer::TFingerId finger, TPointF p) {
     if (!AcceptsUserInput(form)) return;
-    form.Gestures().TouchMove(finger, p);
+    Deliver([&] { form.Gestures().TouchMove(finger, p); });
 }
 
 void THeadlessApplication::TouchUp(TCommonCustomForm& form, TGestureRecognizer::TFingerId finger,
                                    TPointF p) {
     if (!AcceptsUserInput(form)) return;
-    form.Gestures().TouchUp(finger, p);
+    Deliver([&] { form.Gestures().TouchUp(finger, p); });
 }
 
 void THeadlessApplication::Pinch(TCommonCustomForm& form, TPointF center, float fromDistance,
@@ -130,17 +132,17 @@ int THeadlessApplication::PressKey(TCommonCustomForm& form, int key, char32_t ke
     TWeakRef<TCommonCustomForm> alive(&form);
     int down = key;
     char32_t downChar = keyChar;
-    form.KeyDown(down, downChar, shift);
+    Deliver([&] { form.KeyDown(down, downChar, shift); });
     if (!alive) return 0;
     int up = key;
     char32_t upChar = keyChar;
-    form.KeyUp(up, upChar, shift);
+    Deliver([&] { form.KeyUp(up, upChar, shift); });
     return down == 0 || up == 0 ? 0 : key;
 }
 
 void THeadlessApplication::TypeText(TCommonCustomForm& form, const std::string& utf8) {
     if (!AcceptsUserInput(form)) return;
-    form.TextInput(utf8);
+    Deliver([&] { form.TextInput(utf8); });
 }
 
 } // namespace kokit::fw

@@ -2,7 +2,10 @@
 #include <kokit/framework/ModalLoop.h>
 #include <kokit/framework/backend/HeadlessPlatform.h>
 
+#include <cstdio>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace kokit::fw {
 
@@ -25,6 +28,17 @@ public:
 private:
     THeadlessPlatform& FPlatform;
 };
+
+namespace {
+struct TReportedExceptions {
+    std::mutex Mutex;
+    std::vector<std::string> Messages;
+};
+TReportedExceptions& ReportedExceptions() {
+    static TReportedExceptions reported;
+    return reported;
+}
+} // namespace
 
 THeadlessPlatform::THeadlessPlatform(float scale, TSizeF screen) : FScale(scale), FScreen(screen) {}
 
@@ -58,6 +72,19 @@ void THeadlessPlatform::QueueUserStep(std::function<void()> step) {
 
 void THeadlessPlatform::ShowMessage(const std::string& title, const std::string& message) {
     FMessages.push_back(title.empty() ? message : title + ": " + message);
+}
+
+void THeadlessPlatform::ShowException(const std::string& message) {
+    std::fprintf(stderr, "Unhandled exception: %s\n", message.c_str());
+    TReportedExceptions& reported = ReportedExceptions();
+    const std::lock_guard lock(reported.Mutex);
+    reported.Messages.push_back(message);
+}
+
+std::vector<std::string> THeadlessPlatform::TakeReportedExceptions() {
+    TReportedExceptions& reported = ReportedExceptions();
+    const std::lock_guard lock(reported.Mutex);
+    return std::exchange(reported.Messages, {});
 }
 
 std::optional<std::string> THeadlessPlatform::OpenFileDialog(

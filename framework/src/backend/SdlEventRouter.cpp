@@ -52,6 +52,14 @@ TShiftState HeldButtons(Uint32 state) {
 } // namespace
 
 void TSdlEventRouter::Dispatch(const SDL_Event& event) {
+    // What a handler throws stops that event only, never the loop.
+    if (TApplication* app = Application())
+        app->RunGuarded([&] { Route(event); });
+    else
+        Route(event);
+}
+
+void TSdlEventRouter::Route(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: MouseButton(event.button); break;

@@ -14,9 +14,12 @@ class TSdlEventRouter {
 public:
     explicit TSdlEventRouter(TSdlSession& session) : FSession(session) {}
 
+    /// Delivers the event; what its handlers throw goes to the application's exception
+    /// handler.
     void Dispatch(const SDL_Event& event);
 
 private:
+    void Route(const SDL_Event& event);
     TSdlWindow* WindowOf(Uint32 windowId) const;
     /// The window for user input: none while a modal form other than its own runs.
     TSdlWindow* InputWindow(Uint32 windowId) const;

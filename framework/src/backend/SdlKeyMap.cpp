@@ -9,8 +9,7 @@ namespace kokit::fw {
 namespace {
 // Windows virtual-key numbers beyond the ones every control knows (vkKeys).
 namespace vk {
-constexpr int Shift = 16, Control = 17, Menu = 18, Pause = 19, CapsLock = 20, PageUp = 33,
-              PageDown = 34, Insert = 45, LeftWin = 91, RightWin = 92, Apps = 93, Numpad0 = 96,
+constexpr int Shift = 16, Control = 17, Menu = 18, Pause = 19, CapsLock = 20, LeftWin = 91, RightWin = 92, Apps = 93, Numpad0 = 96,
               Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111, F1 = 112,
               NumLock = 144, ScrollLock = 145, Semicolon = 186, Equals = 187, Comma = 188,
               Minus = 189, Period = 190, Slash = 191, Backquote = 192, LeftBracket = 219,
@@ -25,15 +24,15 @@ const std::unordered_map<SDL_Keycode, int>& NamedKeys() {
         {SDLK_KP_ENTER, vkKeys::Return},
         {SDLK_ESCAPE, vkKeys::Escape},
         {SDLK_SPACE, vkKeys::Space},
-        {SDLK_PAGEUP, vk::PageUp},
-        {SDLK_PAGEDOWN, vk::PageDown},
+        {SDLK_PAGEUP, vkKeys::PageUp},
+        {SDLK_PAGEDOWN, vkKeys::PageDown},
         {SDLK_END, vkKeys::End},
         {SDLK_HOME, vkKeys::Home},
         {SDLK_LEFT, vkKeys::Left},
         {SDLK_UP, vkKeys::Up},
         {SDLK_RIGHT, vkKeys::Right},
         {SDLK_DOWN, vkKeys::Down},
-        {SDLK_INSERT, vk::Insert},
+        {SDLK_INSERT, vkKeys::Insert},
         {SDLK_DELETE, vkKeys::Delete},
         {SDLK_AC_BACK, vkKeys::HardwareBack},
         {SDLK_VOLUMEDOWN, vkKeys::VolumeDown},

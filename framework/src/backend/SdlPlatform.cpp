@@ -18,6 +18,7 @@ namespace {
 constexpr int kMaxEventsPerPump = 256;
 /// Used when SDL cannot tell the desktop's size.
 constexpr TSizeF kFallbackScreenSize{1280, 1024};
+constexpr char kExceptionTitle[] = "Error";
 
 std::optional<float> ParseScale(const char* text) {
     char* end = nullptr;
@@ -112,6 +113,21 @@ void TSdlPlatform::SetClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) ReportFailure("could not set the clipboard text");
 }
 
+bool TSdlPlatform::HasPrimarySelection() const {
+    return VideoDriver() == "x11" || VideoDriver() == "wayland";
+}
+
+std::string TSdlPlatform::PrimarySelectionText() const {
+    if (!HasPrimarySelection()) return {};
+    const std::unique_ptr<char, TSdlFree> text(SDL_GetPrimarySelectionText());
+    return text ? std::string(text.get()) : std::string();
+}
+
+void TSdlPlatform::SetPrimarySelectionText(const std::string& text) {
+    // Losing the primary selection costs the user nothing they asked for: no report.
+    if (HasPrimarySelection()) SDL_SetPrimarySelectionText(text.c_str());
+}
+
 void TSdlPlatform::ShowMessage(const std::string& title, const std::string& message) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
                                  SDL_GetKeyboardFocus()) == 0)
@@ -119,6 +135,14 @@ void TSdlPlatform::ShowMessage(const std::string& title, const std::string& mess
     // The message must not get lost where no message box can be shown.
     ReportFailure("could not show a message box");
     std::fprintf(stderr, "%s%s%s\n", title.c_str(), title.empty() ? "" : ": ", message.c_str());
+}
+
+void TSdlPlatform::ShowException(const std::string& message) {
+    // Standard error keeps it too: a message box is gone once dismissed.
+    std::fprintf(stderr, "Unhandled exception: %s\n", message.c_str());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kExceptionTitle, message.c_str(),
+                                 SDL_GetKeyboardFocus()) != 0)
+        ReportFailure("could not show a message box");
 }
 
 std::optional<std::string> TSdlPlatform::OpenFileDialog(const std::string& title,

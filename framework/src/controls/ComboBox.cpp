@@ -46,7 +46,7 @@ void TComboBox::SetItemIndex(int v) {
     FItemIndex = v;
     Repaint();
     if (TComboListPopup* popup = FPopup.Get(); popup && popup->IsOpen()) {
-        popup->ScrollIntoView(v);
+        popup->SetHighlighted(v);
         popup->Repaint();
     }
     if (OnChange) OnChange(this);
@@ -73,12 +73,42 @@ TComboListPopup& TComboBox::Popup() {
     auto* popup = new TComboListPopup(*this);
     // The popup belongs to this box, so these handlers never outlive it.
     popup->OnPick = [this](int row) {
-        SetItemIndex(row);
-        CloseDropDown();
+        TWeakRef<TComboBox> alive(this);
+        SetItemIndex(row); // OnChange may free the box
+        if (alive) CloseDropDown();
     };
     popup->OnDismiss = [this] { CloseDropDown(); };
     FPopup = popup;
     return *popup;
+}
+
+int TComboBox::HighlightedIndex() const {
+    const TComboListPopup* popup = FPopup.Get();
+    return popup && popup->IsOpen() ? popup->Highlighted() : -1;
+}
+
+bool TComboBox::HandleListKey(int key) {
+    TComboListPopup& popup = Popup();
+    const int last = Count() - 1, page = std::max(1, popup.VisibleRows() - 1);
+    const int at = popup.Highlighted();
+    switch (key) {
+    case vkKeys::Up: popup.SetHighlighted(at < 0 ? last : std::max(0, at - 1)); return true;
+    case vkKeys::Down: popup.SetHighlighted(std::min(last, at + 1)); return true;
+    case vkKeys::Home: popup.SetHighlighted(0); return true;
+    case vkKeys::End: popup.SetHighlighted(last); return true;
+    case vkKeys::PageUp: popup.SetHighlighted(std::max(0, at - page)); return true;
+    case vkKeys::PageDown: popup.SetHighlighted(std::min(last, std::max(0, at) + page)); return true;
+    case vkKeys::Return:
+    case vkKeys::Space: {
+        TWeakRef<TComboBox> alive(this);
+        if (at >= 0) SetItemIndex(at); // OnChange may free the box
+        if (alive) CloseDropDown();
+        return true;
+    }
+    case vkKeys::Escape:
+    case vkKeys::HardwareBack: CloseDropDown(); return true;
+    default: return false;
+    }
 }
 
 void TComboBox::DropDown() {
@@ -118,25 +148,25 @@ void TComboBox::MouseDown(TMouseButton Button, TShiftState Shift, float X, float
 }
 
 void TComboBox::KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) {
+    TWeakRef<TComboBox> alive(this);
     TControl::KeyDown(Key, KeyChar, Shift);
+    if (!alive || Key == 0) return;
+    if (DroppedDown()) {
+        if (HandleListKey(Key)) {
+            Key = 0;
+            KeyChar = 0;
+        }
+        return;
+    }
     switch (Key) {
     case vkKeys::Up: SetItemIndex(std::max(0, FItemIndex - 1)); break;
     case vkKeys::Down: SetItemIndex(std::min(Count() - 1, FItemIndex + 1)); break;
     case vkKeys::Return:
     case vkKeys::Space:
-        if (DroppedDown())
-            CloseDropDown();
-        else
-            DropDown();
+        DropDown();
         KeyChar = 0;
         break;
-    case vkKeys::Escape:
-    case vkKeys::HardwareBack:
-        // Back closes an open list before it closes anything else.
-        if (!DroppedDown()) return;
-        CloseDropDown();
-        break;
-    default: return;
+    default: return; // Escape and Back close an open list first (above), else others do
     }
     Key = 0;
 }

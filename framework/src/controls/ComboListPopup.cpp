@@ -3,6 +3,7 @@
 #include <kokit/framework/Form.h>
 
 #include "ComboListPopup.h"
+#include "FloatingPanel.h"
 #include "PhoneLook.h"
 
 #include <algorithm>
@@ -15,14 +16,12 @@ constexpr float PanelRadius = 12;
 constexpr float RowRadius = 8;
 constexpr float RowInset = 4;
 constexpr float TextIndent = 12;
+constexpr int RowsPerWheelNotch = 3;
 /// A press that moves further than this scrolls instead of picking.
 constexpr float DragSlop = 6;
 constexpr float ScrollBarWidth = 3;
 constexpr float CheckSize = 12;
 constexpr TAlphaColor ScrollBarColor = 0x44000000;
-constexpr TAlphaColor ShadowLayer = 0x09000000;
-constexpr int ShadowLayers = 5;
-constexpr float ShadowDrop = 2;
 } // namespace
 
 TComboListPopup::TComboListPopup(TComboBox& box) : TControl(&box), FBox(box) {
@@ -34,7 +33,8 @@ void TComboListPopup::Open(TCommonCustomForm& form) {
     SetBounds(0, 0, form.ClientWidth(), form.ClientHeight());
     PlacePanel(form);
     FScroll = 0;
-    ScrollIntoView(FBox.ItemIndex());
+    FHighlighted = FBox.ItemIndex();
+    ScrollIntoView(FHighlighted);
     BringToFront();
     SetVisible(true);
     Repaint();
@@ -47,18 +47,33 @@ void TComboListPopup::Close() {
 
 void TComboListPopup::PlacePanel(const TCommonCustomForm& form) {
     const TRectF box = FBox.AbsoluteRect();
-    const float room = form.ClientHeight() - 2 * Margin;
-    const int fitting = std::max(1, int((room - 2 * PanelPadding) / FBox.ItemHeight()));
-    const int rows = std::clamp(std::min(FBox.Count(), FBox.DropDownCount()), 1, fitting);
-    const float height = rows * FBox.ItemHeight() + 2 * PanelPadding;
+    const float below = form.ClientHeight() - Margin - (box.Bottom + Margin);
+    const float above = box.Top - Margin - Margin;
+    const auto rowsIn = [this](float room) {
+        return std::max(1, int((room - 2 * PanelPadding) / FBox.ItemHeight()));
+    };
+    const int wanted = std::max(1, std::min(FBox.Count(), FBox.DropDownCount()));
+    const auto heightOf = [this](int rows) { return rows * FBox.ItemHeight() + 2 * PanelPadding; };
+    // Below when the rows fit there, else above when they fit there, else on the roomier
+    // side with as many rows as fit: the list never covers its own box.
+    const bool down = heightOf(wanted) <= below || (heightOf(wanted) > above && below >= above);
+    const float height = heightOf(std::min(wanted, rowsIn(down ? below : above)));
+    const float top = down ? box.Bottom + Margin : box.Top - Margin - height;
     const float width = std::min(box.Width(), form.ClientWidth() - 2 * Margin);
-    float top = box.Bottom + Margin;
-    const bool roomBelow = top + height <= form.ClientHeight() - Margin;
-    const bool roomAbove = box.Top - Margin - height >= Margin;
-    if (!roomBelow && roomAbove) top = box.Top - Margin - height;
-    if (!roomBelow && !roomAbove) top = form.ClientHeight() - Margin - height;
     const float left = std::clamp(box.Left, Margin, form.ClientWidth() - Margin - width);
-    FPanel = {left, std::max(Margin, top), left + width, std::max(Margin, top) + height};
+    FPanel = {left, top, left + width, top + height};
+}
+
+int TComboListPopup::VisibleRows() const {
+    return std::max(1, int(RowsRect().Height() / FBox.ItemHeight()));
+}
+
+void TComboListPopup::SetHighlighted(int row) {
+    if (row < -1 || row >= FBox.Count()) row = -1;
+    if (row == FHighlighted) return;
+    FHighlighted = row;
+    ScrollIntoView(row);
+    InvalidateRect(FPanel);
 }
 
 // ---- rows and scrolling ---------------------------------------------------------------
@@ -118,6 +133,10 @@ void TComboListPopup::MouseDown(TMouseButton Button, TShiftState Shift, float X,
 
 void TComboListPopup::MouseMove(TShiftState Shift, float X, float Y) {
     TControl::MouseMove(Shift, X, Y);
+    if (!FDragging && !Shift.Contains(TShiftStateItem::Touch)) {
+        // The row under the pointer lights up; off the rows the last one stays lit.
+        if (const int row = RowAt({X, Y}); row >= 0) SetHighlighted(row);
+    }
     if (!FPressInPanel || !IsPressed()) return;
     if (!FDragging && std::fabs(Y - FPressY) > DragSlop) FDragging = true;
     if (FDragging) ScrollTo(FPressScroll - (Y - FPressY));
@@ -134,7 +153,8 @@ void TComboListPopup::MouseUp(TMouseButton Button, TShiftState Shift, float X, f
 void TComboListPopup::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
     TControl::MouseWheel(Shift, WheelDelta, Handled);
     if (Handled) return;
-    ScrollTo(FScroll - float(WheelDelta) / WheelDeltaPerNotch * FBox.ItemHeight());
+    ScrollTo(FScroll - float(WheelDelta) / WheelDeltaPerNotch * RowsPerWheelNotch *
+                           FBox.ItemHeight());
     Handled = true;
 }
 
@@ -142,17 +162,7 @@ void TComboListPopup::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handle
 
 void TComboListPopup::Paint(TCanvas& canvas) {
     const float opacity = AbsoluteOpacity();
-    TBrush& fill = canvas.Fill();
-    fill.SetKind(TBrushKind::Solid);
-    // Faint, growing, slightly lower copies add up to a soft shadow that lifts the panel.
-    fill.SetColor(ShadowLayer);
-    for (int i = 1; i <= ShadowLayers; ++i) {
-        const float grow = float(i);
-        canvas.FillRect(FPanel.Offset(0, ShadowDrop).Inflate(grow, grow), PanelRadius + grow,
-                        PanelRadius + grow, AllCorners, opacity);
-    }
-    fill.SetColor(look::Surface);
-    canvas.FillRect(FPanel, PanelRadius, PanelRadius, AllCorners, opacity);
+    PaintFloatingPanel(canvas, FPanel, PanelRadius, opacity);
 
     TCanvasSaveState saved(canvas);
     const TRectF rows = RowsRect();
@@ -169,7 +179,7 @@ void TComboListPopup::Paint(TCanvas& canvas) {
 
 void TComboListPopup::PaintRow(TCanvas& canvas, int row, const TRectF& rect, float opacity) const {
     const bool chosen = row == FBox.ItemIndex();
-    if (chosen) {
+    if (row == FHighlighted) {
         canvas.Fill().SetColor(look::AccentTint);
         canvas.FillRect(rect.Inflate(-RowInset, -1), RowRadius, RowRadius, AllCorners, opacity);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The open list of a combo box: a transparent layer over the whole form that shows the
-// rows in a floating panel. A tap on a row picks it; a tap beside the panel dismisses the
-// list. Dragging or the wheel scroll a list longer than the panel.
+// rows in a floating panel. A highlight follows the pointer (and the box's keys); a tap
+// on a row picks it; a tap beside the panel dismisses the list. Dragging or the wheel
+// (three rows a notch) scroll a list longer than the panel.
 
 #include <kokit/framework/Control.h>
 
@@ -34,6 +35,12 @@ public:
     TRectF RowRect(int row) const;
     /// Scrolls so that a row is fully visible.
     void ScrollIntoView(int row);
+    /// The highlighted row (the chosen one when the list opens), or -1.
+    int Highlighted() const { return FHighlighted; }
+    /// Highlights a row and scrolls it into view; -1 for none.
+    void SetHighlighted(int row);
+    /// How many rows the panel shows at once.
+    int VisibleRows() const;
 
     std::function<void(int row)> OnPick;
     std::function<void()> OnDismiss;
@@ -57,6 +64,7 @@ private:
     TComboBox& FBox;
     TRectF FPanel;
     float FScroll = 0;
+    int FHighlighted = -1;
     bool FPressInPanel = false, FDragging = false;
     float FPressY = 0, FPressScroll = 0;
     int FPressRow = -1;

@@ -6,6 +6,7 @@
 #include "ListRowRenderer.h"
 #include "PhoneLook.h"
 #include "RowOffsets.h"
+#include "ScrollBarDrag.h"
 #include "ScrollIndicator.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ float Snapped(float v, float scale) {
 TListView::TListView(TComponent* AOwner)
     : TControl(AOwner), FItems(*this), FAppearance(std::make_unique<TListItemAppearance>()),
       FOffsets(std::make_unique<TRowOffsets>()), FRenderer(std::make_unique<TListRowRenderer>()),
-      FHideBarsTimer(new TTimer(this)), FSelectionColor(look::AccentTint) {
+      FBarDrag(std::make_unique<TScrollBarDrag>()), FHideBarsTimer(new TTimer(this)), FSelectionColor(look::AccentTint) {
     SetClipChildren(true);
     SetCanFocus(true);
     FAppearance->Objects().OnChanged = [this] { ItemLookChanged(nullptr); };
@@ -44,6 +45,7 @@ TListView::TListView(TComponent* AOwner)
     // Timer, model and appearance belong to this view and die with it.
     FHideBarsTimer->OnTimer = [this](TComponent*) {
         FHideBarsTimer->SetEnabled(false);
+        if (FBarDrag->Dragging()) return; // a held bar stays
         FBarsShown = false;
         Repaint();
     };
@@ -255,11 +257,25 @@ void TListView::ShowBarsForAWhile() {
 
 // ---- input ----------------------------------------------------------------------------
 
+bool TListView::InBarStrip(TPointF local) const {
+    return FShowScrollBars && local.X >= Width() - TScrollBarDrag::GrabWidth &&
+           local.X <= Width() && VerticalThumb(FScroll, LocalRect()).Scrolls();
+}
+
 void TListView::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
     TWeakRef<TListView> self(this);
     TControl::MouseDown(Button, Shift, X, Y);
     if (!self || Button != TMouseButton::Left) return;
     UpdateScrollRange();
+    FPressedIndex = -1;
+    if (InBarStrip({X, Y}) && !Shift.Contains(TShiftStateItem::Touch)) {
+        // The bar, not the rows: it moves with the pointer, the content against it.
+        FScroll.Cancel();
+        const TScrollThumb thumb = VerticalThumb(FScroll, LocalRect());
+        SetScrollViewPos(FBarDrag->Press(thumb, ScrollViewPos(), Y, Height()));
+        ShowBarsForAWhile();
+        return;
+    }
     FScroll.MouseDown({X, Y}, Clock().Now());
     // A touch that stops a fling only stops it.
     FPressedIndex = FScroll.PressStoppedMotion() ? -1 : ItemIndexAt({X, Y});
@@ -270,6 +286,15 @@ void TListView::MouseMove(TShiftState Shift, float X, float Y) {
     TWeakRef<TListView> self(this);
     TControl::MouseMove(Shift, X, Y);
     if (!self) return;
+    if (FBarDrag->Dragging()) {
+        SetScrollViewPos(FBarDrag->Move(VerticalThumb(FScroll, LocalRect()), Y));
+        return;
+    }
+    // The bar shows while the pointer is near it, so that it can be grabbed.
+    if (!IsPressed() && InBarStrip({X, Y})) {
+        ShowBarsForAWhile();
+        Repaint();
+    }
     FScroll.MouseMove({X, Y}, Clock().Now());
     if (FScroll.Dragging()) FPressedIndex = -1;
 }
@@ -278,6 +303,11 @@ void TListView::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y
     TWeakRef<TListView> self(this);
     TControl::MouseUp(Button, Shift, X, Y);
     if (!self || Button != TMouseButton::Left) return;
+    if (FBarDrag->Dragging()) {
+        FBarDrag->Release();
+        ShowBarsForAWhile();
+        return;
+    }
     FScroll.MouseUp({X, Y}, Clock().Now());
     const int pressed = std::exchange(FPressedIndex, -1);
     // A tap: released on the row it pressed, which is still that row.
@@ -309,8 +339,8 @@ void TListView::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
     TControl::MouseWheel(Shift, WheelDelta, Handled);
     if (Handled) return;
     const float before = ScrollViewPos();
-    SetScrollViewPos(before - float(WheelDelta) / WheelDeltaPerNotch *
-                                  TCustomScrollBox::WheelStep);
+    SetScrollViewPos(before - float(WheelDelta) / WheelDeltaPerNotch * RowsPerWheelNotch *
+                                  FItemHeight);
     Handled = ScrollViewPos() != before; // at an edge, an outer box may scroll instead
 }
 
@@ -333,6 +363,10 @@ void TListView::KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) {
     case vkKeys::End:
         target = last;
         break;
+    case vkKeys::PageUp:
+    case vkKeys::PageDown:
+        target = RowAPageFrom(ItemIndex(), Key == vkKeys::PageUp ? -1 : 1);
+        break;
     default:
         return;
     }
@@ -340,6 +374,30 @@ void TListView::KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) {
     SetItemIndex(target);
     if (self && target < FItems.Count()) ScrollTo(target);
 }
+
+int TListView::RowAPageFrom(int row, int pages) const {
+    const int last = FItems.Count() - 1;
+    if (row < 0) return 0; // as Down does from no selection
+    // Down from the row's top, up from its bottom, so that PageDown and PageUp undo
+    // each other.
+    const double top = FOffsets->Top(std::size_t(row));
+    const double from = pages > 0 ? top : top + FOffsets->Height(std::size_t(row));
+    const double y = from + double(pages) * Height();
+    const int target = y < 0 ? 0 : y >= FOffsets->Total() ? last : int(FOffsets->RowAt(y));
+    // A view lower than a row still moves one row a page.
+    return std::clamp(target == row ? row + pages : target, 0, last);
+}
+
+void TListView::DoEnter() {
+    TControl::DoEnter();
+    Repaint(); // the focus ring
+}
+
+void TListView::DoExit() {
+    TControl::DoExit();
+    Repaint();
+}
+
 
 // ---- painting -------------------------------------------------------------------------
 
@@ -357,7 +415,19 @@ void TListView::Paint(TCanvas& canvas) {
     } else {
         PaintRows(canvas, opacity);
     }
+    if (IsFocused()) PaintFocusRing(canvas, opacity);
     if (FShowScrollBars && FBarsShown) PaintScrollBars(canvas, FScroll, LocalRect(), opacity);
+}
+
+void TListView::PaintFocusRing(TCanvas& canvas, float opacity) {
+    // Round the selected row; round the whole view while no row is selected.
+    const TRectF ring = FSelected ? GetItemRect(FSelected->Index()) : LocalRect();
+    const float half = FocusRingWidth / 2;
+    canvas.Stroke().SetKind(TBrushKind::Solid);
+    canvas.Stroke().SetColor(look::Accent);
+    canvas.Stroke().SetThickness(FocusRingWidth);
+    canvas.Stroke().SetDash(TStrokeDash::Solid);
+    canvas.DrawRect(ring.Inflate(-half, -half), opacity);
 }
 
 void TListView::PaintRows(TCanvas& canvas, float opacity) {

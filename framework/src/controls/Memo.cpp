@@ -1,6 +1,7 @@
 #include <kokit/framework/Canvas.h>
 #include <kokit/framework/Memo.h>
 
+#include "ScrollBarDrag.h"
 #include "TextEditView.h"
 
 #include <algorithm>
@@ -71,11 +72,14 @@ void TMemoLines::Clear() {
 
 // ---- memo ------------------------------------------------------------------------------
 
-TMemo::TMemo(TComponent* AOwner) : TCustomTextEditor(AOwner, true) {
+TMemo::TMemo(TComponent* AOwner)
+    : TCustomTextEditor(AOwner, true), FBarDrag(std::make_unique<TScrollBarDrag>()) {
     SetSize(DefaultWidth, DefaultHeight);
     TextSettings().SetVertAlign(TTextAlign::Leading);
     TextSettings().SetWordWrap(true);
 }
+
+TMemo::~TMemo() = default;
 
 TRectF TMemo::ContentBounds() const {
     const TSizeF size = View().ContentSize();
@@ -110,20 +114,75 @@ void TMemo::Paint(TCanvas& canvas) {
     PaintScrollBar(canvas);
 }
 
-void TMemo::PaintScrollBar(TCanvas& canvas) const {
+// ---- scroll bar ------------------------------------------------------------------------
+
+TScrollThumb TMemo::Thumb() const {
     const TTextEditView& view = View();
     const TRectF& box = view.Box();
-    const float content = view.ContentSize().Height;
-    if (content <= box.Height() || box.Height() <= 0) return;
-    const float thumb = std::max(MinScrollThumb, box.Height() * box.Height() / content);
-    const float travel = box.Height() - thumb;
-    const float top = box.Top + travel * view.Scroll().Y / (content - box.Height());
+    return ThumbFor(box.Top, box.Height(), box.Height(), view.ContentSize().Height,
+                    MinScrollThumb);
+}
+
+bool TMemo::InBarStrip(TPointF p) const {
+    return p.X >= Width() - TScrollBarDrag::GrabWidth && p.X <= Width() && p.Y >= 0 &&
+           p.Y <= Height() && Thumb().Scrolls();
+}
+
+void TMemo::SetBarHot(bool v) {
+    if (v == FBarHot) return;
+    FBarHot = v;
+    Repaint();
+}
+
+void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
+    if (Button != TMouseButton::Left || !InBarStrip({X, Y})) {
+        TCustomTextEditor::MouseDown(Button, Shift, X, Y);
+        return;
+    }
+    TWeakRef<TMemo> alive(this);
+    TControl::MouseDown(Button, Shift, X, Y); // focus and events, but no caret move
+    if (!alive) return;
+    const TTextEditView& view = View();
+    const float page = std::max(view.CaretRect(0).Height(), view.Box().Height());
+    SetViewportPosition({view.Scroll().X, FBarDrag->Press(Thumb(), view.Scroll().Y, Y, page)});
+    Repaint();
+}
+
+void TMemo::MouseMove(TShiftState Shift, float X, float Y) {
+    if (!FBarDrag->Dragging()) {
+        SetBarHot(InBarStrip({X, Y}));
+        TCustomTextEditor::MouseMove(Shift, X, Y);
+        return;
+    }
+    TWeakRef<TMemo> alive(this);
+    TControl::MouseMove(Shift, X, Y);
+    if (alive) SetViewportPosition({ViewportPosition().X, FBarDrag->Move(Thumb(), Y)});
+}
+
+void TMemo::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
+    if (Button == TMouseButton::Left && FBarDrag->Dragging()) {
+        FBarDrag->Release();
+        SetBarHot(InBarStrip({X, Y}));
+    }
+    TCustomTextEditor::MouseUp(Button, Shift, X, Y);
+}
+
+void TMemo::DoMouseLeave() {
+    if (!FBarDrag->Dragging()) SetBarHot(false);
+    TCustomTextEditor::DoMouseLeave();
+}
+
+void TMemo::PaintScrollBar(TCanvas& canvas) const {
+    const TScrollThumb thumb = Thumb();
+    if (!thumb.Scrolls()) return;
+    const float top = thumb.Top(View().Scroll().Y);
+    const float width = FBarHot || FBarDrag->Dragging() ? HotScrollBarWidth : ScrollBarWidth;
     const float right = Width() - ScrollBarWidth / 2;
     TCanvasSaveState saved(canvas);
     canvas.Fill().SetKind(TBrushKind::Solid);
     canvas.Fill().SetColor(ScrollBarColor);
-    canvas.FillRect({right - ScrollBarWidth, top, right, top + thumb}, ScrollBarWidth / 2,
-                    ScrollBarWidth / 2, AllCorners, AbsoluteOpacity());
+    canvas.FillRect({right - width, top, right, top + thumb.Length}, width / 2, width / 2,
+                    AllCorners, AbsoluteOpacity());
 }
 
 } // namespace kokit::fw

@@ -13,25 +13,37 @@ constexpr float MinBarLength = 20;
 constexpr TAlphaColor BarColor = 0x80000000;
 } // namespace
 
-TRectF ScrollBarRect(const TScrollCalculations& model, const TRectF& viewport, bool vertical) {
-    const bool scrolls = vertical ? model.CanScrollVertically() : model.CanScrollHorizontally();
-    if (!scrolls) return {};
+namespace {
+TScrollThumb ThumbAlong(const TScrollCalculations& model, const TRectF& viewport, bool vertical) {
     const TRectF& content = model.ContentBounds();
     const float visible = vertical ? viewport.Height() : viewport.Width();
     const float total = vertical ? content.Height() : content.Width();
-    const float track = visible - 2 * BarInset;
-    const float length = std::clamp(track * visible / total, std::min(MinBarLength, track), track);
+    const float start = vertical ? viewport.Top : viewport.Left;
+    TScrollThumb thumb =
+        ThumbFor(start + BarInset, visible - 2 * BarInset, visible, total, MinBarLength);
     const TPointF min = model.MinPosition(), max = model.MaxPosition();
-    const float range = vertical ? max.Y - min.Y : max.X - min.X;
-    const TPointF position = model.ViewportPosition();
-    const float offset = vertical ? position.Y - min.Y : position.X - min.X;
+    thumb.MaxScroll = vertical ? max.Y - min.Y : max.X - min.X;
+    return thumb;
+}
+} // namespace
+
+TScrollThumb VerticalThumb(const TScrollCalculations& model, const TRectF& viewport) {
+    if (!model.CanScrollVertically()) return {};
+    return ThumbAlong(model, viewport, true);
+}
+
+TRectF ScrollBarRect(const TScrollCalculations& model, const TRectF& viewport, bool vertical) {
+    const bool scrolls = vertical ? model.CanScrollVertically() : model.CanScrollHorizontally();
+    if (!scrolls) return {};
+    const TScrollThumb thumb = ThumbAlong(model, viewport, vertical);
+    const TPointF offset = model.ViewportPosition() - model.MinPosition();
     // Past an edge (a pull or a spring back) the bar stays at its end of the track.
-    const float share = std::clamp(range > 0 ? offset / range : 0.0f, 0.0f, 1.0f);
-    const float start = BarInset + (track - length) * share;
-    return vertical ? TRectF{viewport.Right - BarInset - BarThickness, viewport.Top + start,
-                             viewport.Right - BarInset, viewport.Top + start + length}
-                    : TRectF{viewport.Left + start, viewport.Bottom - BarInset - BarThickness,
-                             viewport.Left + start + length, viewport.Bottom - BarInset};
+    const float start = thumb.Top(vertical ? offset.Y : offset.X);
+    const float end = start + thumb.Length;
+    return vertical ? TRectF{viewport.Right - BarInset - BarThickness, start,
+                             viewport.Right - BarInset, end}
+                    : TRectF{start, viewport.Bottom - BarInset - BarThickness, end,
+                             viewport.Bottom - BarInset};
 }
 
 void PaintScrollBars(TCanvas& canvas, const TScrollCalculations& model, const TRectF& viewport,

@@ -1,19 +1,21 @@
 #include <kokit/framework/Application.h>
 #include <kokit/framework/Canvas.h>
 #include <kokit/framework/Caret.h>
+#include <kokit/framework/ContextMenu.h>
 #include <kokit/framework/Form.h>
 #include <kokit/framework/TextEditor.h>
+#include <kokit/framework/Timer.h>
 
 #include "TextEditView.h"
 #include <kokit/framework/Utf8.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kokit::fw {
 
 namespace {
 
-constexpr int KeyPageUp = 33, KeyPageDown = 34, KeyInsert = 45;
 constexpr int LinesPerWheelNotch = 3;
 constexpr char32_t FirstPrintable = 0x20;
 
@@ -31,8 +33,13 @@ IPlatform* ClipboardPlatform() {
 
 TCustomTextEditor::TCustomTextEditor(TComponent* AOwner, bool multiLine)
     : TControl(AOwner), FModel(multiLine), FView(std::make_unique<TTextEditView>(FModel)),
-      FCaret(new TCaret(this)) {
+      FCaret(new TCaret(this)), FAutoScrollTimer(new TTimer(this)) {
     SetCanFocus(true);
+    SetInteractiveGestures(TInteractiveGestures{TInteractiveGesture::LongTap});
+    FAutoScrollTimer->SetEnabled(false);
+    FAutoScrollTimer->SetInterval(AutoScrollInterval);
+    // The timer belongs to this editor and dies with it.
+    FAutoScrollTimer->OnTimer = [this](TComponent*) { AutoScrollStep(); };
     SetPadding({TextPadding, TextPadding, TextPadding, TextPadding});
     FTextSettings.OnChanged = [this] { InvalidateLayout(); };
     FCaret->OnChanged = [this] {
@@ -135,7 +142,18 @@ void TCustomTextEditor::CaretMoved() {
     View().ScrollToCaret();
     FCaret->Restart();
     UpdateTextInput();
+    PublishSelection();
     Repaint();
+}
+
+void TCustomTextEditor::PublishSelection() {
+    const TTextRange selection{FModel.SelStart(), FModel.SelLength()};
+    if (selection == FPublishedSelection) return;
+    FPublishedSelection = selection;
+    if (selection.Length == 0 || MasksText()) return; // X11 keeps the last selection
+    IPlatform* platform = ClipboardPlatform();
+    if (platform && platform->HasPrimarySelection())
+        platform->SetPrimarySelectionText(FModel.SelText());
 }
 
 void TCustomTextEditor::MoveCaretTo(int pos, bool extend) {
@@ -209,7 +227,8 @@ void TCustomTextEditor::DoEnter() {
 
 void TCustomTextEditor::DoExit() {
     FModel.SetComposition({}, 0);
-    FSelecting = false;
+    StopSelecting();
+    if (TContextMenu* menu = FMenu.Get()) menu->Close();
     UpdateCaretActivity();
     InvalidateLayout();
     TWeakRef<TCustomTextEditor> alive(this);
@@ -222,32 +241,143 @@ void TCustomTextEditor::DoExit() {
 void TCustomTextEditor::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
     TWeakRef<TCustomTextEditor> alive(this);
     TControl::MouseDown(Button, Shift, X, Y);
-    if (!alive || Button != TMouseButton::Left) return;
+    if (!alive) return;
     if (FModel.Composing()) {
         FModel.SetComposition({}, 0);
         InvalidateLayout();
     }
-    const int pos = View().PositionAt({X, Y});
-    if (Has(Shift, TShiftStateItem::Double)) {
-        const TTextRange word = FModel.WordAt(pos);
-        FModel.Select(word.Start, word.Length);
+    switch (Button) {
+    case TMouseButton::Left: PressLeft({X, Y}, Shift); break;
+    case TMouseButton::Right: OpenMenuAt({X, Y}); break;
+    case TMouseButton::Middle: PastePrimarySelection({X, Y}); break;
+    }
+}
+
+void TCustomTextEditor::PressLeft(TPointF p, TShiftState shift) {
+    const int pos = View().PositionAt(p);
+    const TTimeMs now = Clock().Now();
+    const bool triple = FLastDoubleClick >= 0 && now - FLastDoubleClick <= TripleClickInterval &&
+                        p.Distance(FDoubleClickAt) <= TripleClickSlop;
+    FLastDoubleClick = -1;
+    if (triple || Has(shift, TShiftStateItem::Double)) {
+        const TTextRange range = triple ? FModel.ParagraphAt(pos) : FModel.WordAt(pos);
+        FModel.Select(range.Start, range.Length);
         FPreferredX = -1;
         CaretMoved();
+        if (!triple) {
+            FLastDoubleClick = now;
+            FDoubleClickAt = p;
+        }
     } else {
-        MoveCaretTo(pos, Has(Shift, TShiftStateItem::Shift));
+        MoveCaretTo(pos, Has(shift, TShiftStateItem::Shift));
     }
     FSelecting = true;
+    FPressByMouse = !Has(shift, TShiftStateItem::Touch);
+    FPointer = p;
 }
 
 void TCustomTextEditor::MouseMove(TShiftState Shift, float X, float Y) {
     TWeakRef<TCustomTextEditor> alive(this);
     TControl::MouseMove(Shift, X, Y);
-    if (alive && FSelecting && IsPressed()) MoveCaretTo(View().PositionAt({X, Y}), true);
+    if (!alive || !FSelecting || !IsPressed()) return;
+    FPointer = {X, Y};
+    MoveCaretTo(View().PositionAt(FPointer), true);
+    UpdateAutoScroll();
 }
 
 void TCustomTextEditor::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
-    if (Button == TMouseButton::Left) FSelecting = false;
+    if (Button == TMouseButton::Left) StopSelecting();
     TControl::MouseUp(Button, Shift, X, Y);
+}
+
+void TCustomTextEditor::StopSelecting() {
+    FSelecting = FPressByMouse = false;
+    FAutoScrollTimer->SetEnabled(false);
+}
+
+void TCustomTextEditor::UpdateAutoScroll() {
+    const TRectF box = View().Box();
+    const bool outside = FPointer.X < box.Left || FPointer.X > box.Right ||
+                         FPointer.Y < box.Top || FPointer.Y > box.Bottom;
+    if (outside != FAutoScrollTimer->Enabled()) FAutoScrollTimer->SetEnabled(outside);
+}
+
+void TCustomTextEditor::AutoScrollStep() {
+    if (!FSelecting || !IsPressed()) {
+        StopSelecting();
+        return;
+    }
+    // The further past the edge, the faster: from half a line up to a few lines a step.
+    TTextEditView& view = View();
+    const TRectF box = view.Box();
+    const float line = view.CaretRect(0).Height();
+    const auto step = [line](float beyond) {
+        if (beyond == 0) return 0.0f;
+        const float speed = std::clamp(std::fabs(beyond), line / 2, line * 4);
+        return beyond < 0 ? -speed : speed;
+    };
+    const float beyondX = FPointer.X < box.Left    ? FPointer.X - box.Left
+                          : FPointer.X > box.Right ? FPointer.X - box.Right
+                                                   : 0;
+    const float beyondY = FPointer.Y < box.Top      ? FPointer.Y - box.Top
+                          : FPointer.Y > box.Bottom ? FPointer.Y - box.Bottom
+                                                    : 0;
+    view.SetScroll({view.Scroll().X + step(beyondX), view.Scroll().Y + step(beyondY)});
+    MoveCaretTo(view.PositionAt(FPointer), true);
+}
+
+void TCustomTextEditor::Gesture(const TGestureEventInfo& EventInfo, bool& Handled) {
+    TWeakRef<TCustomTextEditor> alive(this);
+    TControl::Gesture(EventInfo, Handled);
+    // A mouse held still is no long press: it may be about to drag a selection.
+    if (!alive || Handled || EventInfo.GestureID != igiLongTap || FPressByMouse) return;
+    OpenMenuAt(AbsoluteToLocal(EventInfo.Location));
+    Handled = true;
+}
+
+// ---- context menu and primary selection ------------------------------------------------
+
+void TCustomTextEditor::OpenMenuAt(TPointF p) {
+    const int pos = View().PositionAt(p);
+    const bool onSelection = FModel.HasSelection() && pos >= FModel.SelStart() &&
+                             pos <= FModel.SelStart() + FModel.SelLength();
+    if (!onSelection) MoveCaretTo(pos, false);
+    ShowContextMenu(p);
+}
+
+void TCustomTextEditor::ShowContextMenu(TPointF local) {
+    TCommonCustomForm* form = Form();
+    if (!form) return;
+    StopSelecting();
+    if (!IsFocused() && CanFocus()) SetFocus();
+    TContextMenu* menu = FMenu.Get();
+    if (!menu) {
+        menu = new TContextMenu(this); // dies with this editor, so its commands may use it
+        FMenu = menu;
+    }
+    const bool canCopy = FModel.HasSelection() && !MasksText();
+    const IPlatform* platform = ClipboardPlatform();
+    const bool canPaste = !ReadOnly() && platform && !platform->ClipboardText().empty();
+    menu->Popup(*form, LocalToAbsolute(local),
+                {{"Cut", canCopy && !ReadOnly(), [this] { CutToClipboard(); }},
+                 {"Copy", canCopy, [this] { CopyToClipboard(); }},
+                 {"Paste", canPaste, [this] { PasteFromClipboard(); }},
+                 {"Select All", FModel.SelLength() < FModel.Length(), [this] { SelectAll(); }}});
+}
+
+TContextMenu* TCustomTextEditor::ContextMenu() const {
+    TContextMenu* menu = FMenu.Get();
+    return menu && menu->IsOpen() ? menu : nullptr;
+}
+
+void TCustomTextEditor::PastePrimarySelection(TPointF p) {
+    IPlatform* platform = ClipboardPlatform();
+    if (ReadOnly() || !platform || !platform->HasPrimarySelection()) return;
+    const std::string text = platform->PrimarySelectionText();
+    if (text.empty()) return;
+    // X11 pastes where the middle button pressed, not over the selection.
+    FModel.MoveCaret(View().PositionAt(p), false);
+    UserEdited(FModel.Insert(text, TEditKind::Block));
 }
 
 void TCustomTextEditor::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
@@ -270,6 +400,10 @@ void TCustomTextEditor::KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) 
     TWeakRef<TCustomTextEditor> alive(this);
     TControl::KeyDown(Key, KeyChar, Shift);
     if (!alive) return;
+    if (TContextMenu* menu = ContextMenu(); menu && Key != 0 && menu->HandleKey(Key)) {
+        Key = 0; // the open menu takes its keys (a command it runs may free this editor)
+        return;
+    }
     if (Key != 0) {
         if (Key == vkKeys::Return)
             ReturnPressed(Key); // may free the editor
@@ -298,13 +432,13 @@ bool TCustomTextEditor::HandleKey(int key, TShiftState shift) {
         return true;
     case vkKeys::Up:
     case vkKeys::Down:
-    case KeyPageUp:
-    case KeyPageDown: {
+    case vkKeys::PageUp:
+    case vkKeys::PageDown: {
         if (!FModel.MultiLine()) return false;
         const float line = View().CaretRect().Height();
         const float page = std::max(line, View().Box().Height() - line);
         const float step = key == vkKeys::Up || key == vkKeys::Down ? line : page;
-        MoveVertically(key == vkKeys::Up || key == KeyPageUp ? -step : step, extend);
+        MoveVertically(key == vkKeys::Up || key == vkKeys::PageUp ? -step : step, extend);
         return true;
     }
     case vkKeys::Back:
@@ -325,9 +459,9 @@ bool TCustomTextEditor::HandleKey(int key, TShiftState shift) {
 bool TCustomTextEditor::HandleShortcut(int key, TShiftState shift) {
     const bool ctrl = Has(shift, TShiftStateItem::Ctrl) || Has(shift, TShiftStateItem::Command);
     const bool extend = Has(shift, TShiftStateItem::Shift);
-    if (key == KeyInsert && ctrl)
+    if (key == vkKeys::Insert && ctrl)
         CopyToClipboard();
-    else if (key == KeyInsert && extend)
+    else if (key == vkKeys::Insert && extend)
         PasteFromClipboard();
     else if (!ctrl)
         return false;
@@ -339,6 +473,10 @@ bool TCustomTextEditor::HandleShortcut(int key, TShiftState shift) {
         CutToClipboard();
     else if (key == 'V')
         PasteFromClipboard();
+    else if (key == 'Z' && !extend)
+        Undo();
+    else if (key == 'Y' || key == 'Z')
+        Redo();
     else
         return false;
     return true;
@@ -407,7 +545,17 @@ void TCustomTextEditor::PasteFromClipboard() {
     IPlatform* platform = ClipboardPlatform();
     if (!platform) return;
     const std::string text = platform->ClipboardText();
-    if (!text.empty()) UserEdited(FModel.Insert(text));
+    if (!text.empty()) UserEdited(FModel.Insert(text, TEditKind::Block));
+}
+
+void TCustomTextEditor::Undo() {
+    if (FModel.Composing()) return; // the input method owns the text being composed
+    if (FModel.CanUndo()) UserEdited(FModel.Undo());
+}
+
+void TCustomTextEditor::Redo() {
+    if (FModel.Composing()) return;
+    if (FModel.CanRedo()) UserEdited(FModel.Redo());
 }
 
 // ---- painting --------------------------------------------------------------------------

@@ -12,6 +12,8 @@ namespace kokit::fw {
 namespace {
 /// Arrow keys move a continuous bar by this share of its range.
 constexpr float KeyStepShare = 0.05f;
+/// PageUp and PageDown move by this share of the range (at least one step).
+constexpr float PageStepShare = 0.1f;
 } // namespace
 
 TTrackBar::TTrackBar(TComponent* AOwner) : TControl(AOwner) {
@@ -81,24 +83,40 @@ float TTrackBar::KeyStep() const {
     return FFrequency > 0 ? FFrequency : (FMax - FMin) * KeyStepShare;
 }
 
+float TTrackBar::PageStep() const {
+    return std::max(KeyStep(), (FMax - FMin) * PageStepShare);
+}
+
 // ---- input ----------------------------------------------------------------------------
 
 void TTrackBar::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
     TControl::MouseDown(Button, Shift, X, Y);
     if (Button != TMouseButton::Left) return;
     FDragging = true;
-    SetValue(ValueAt(X));
+    // On the knob the press takes it where it is; on the track the knob comes there.
+    const TPointF knob = KnobCenter();
+    const bool onKnob = TPointF{X, Y}.Distance(knob) <= KnobSize() / 2;
+    FGrabbedKnob = onKnob;
+    FGrabOffset = onKnob ? X - knob.X : 0;
+    FPressX = X;
+    if (!onKnob) SetValue(ValueAt(X));
+}
+
+void TTrackBar::DragTo(float x) {
+    // A knob taken and let go where it was keeps its exact value.
+    if (FGrabbedKnob && x == FPressX) return;
+    SetValue(ValueAt(x - FGrabOffset));
 }
 
 void TTrackBar::MouseMove(TShiftState Shift, float X, float Y) {
     TControl::MouseMove(Shift, X, Y);
-    if (FDragging) SetValue(ValueAt(X));
+    if (FDragging) DragTo(X);
 }
 
 void TTrackBar::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
     if (Button == TMouseButton::Left && FDragging) {
         FDragging = false;
-        SetValue(ValueAt(X));
+        DragTo(X);
     }
     TControl::MouseUp(Button, Shift, X, Y);
 }
@@ -112,9 +130,19 @@ void TTrackBar::KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) {
     case vkKeys::Up: SetValue(FValue + KeyStep()); break;
     case vkKeys::Home: SetValue(FMin); break;
     case vkKeys::End: SetValue(FMax); break;
+    case vkKeys::PageDown: SetValue(FValue - PageStep()); break;
+    case vkKeys::PageUp: SetValue(FValue + PageStep()); break;
     default: return;
     }
     Key = 0;
+}
+
+void TTrackBar::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
+    TControl::MouseWheel(Shift, WheelDelta, Handled);
+    if (Handled || WheelDelta == 0) return;
+    const float before = FValue;
+    SetValue(FValue + float(WheelDelta) / WheelDeltaPerNotch * KeyStep());
+    Handled = FValue != before; // at an end, an outer box may scroll instead
 }
 
 // ---- painting -------------------------------------------------------------------------

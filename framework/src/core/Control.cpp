@@ -350,10 +350,15 @@ void TControl::PaintTo(TCanvas& canvas) {
 }
 
 void TControl::PaintSelfAndChildren(TCanvas& canvas) {
-    const TRectF r = LocalRect();
-    if (OnPainting) OnPainting(this, canvas, r);
-    Paint(canvas);
-    if (OnPaint) OnPaint(this, canvas, r);
+    // A control outside the area being repainted keeps its pixels: neither it nor its
+    // OnPaint runs (a caret blinking elsewhere must not repaint a list). Children may
+    // reach beyond their parent, so they decide for themselves.
+    if (canvas.ClipBounds().IntersectsWith(UpdateRect().Inflate(1, 1))) {
+        const TRectF r = LocalRect();
+        if (OnPainting) OnPainting(this, canvas, r);
+        Paint(canvas);
+        if (OnPaint) OnPaint(this, canvas, r);
+    }
     PaintChildren(canvas);
 }
 

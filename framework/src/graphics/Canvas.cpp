@@ -180,6 +180,13 @@ void TCanvas::IntersectClipRect(const TRectF& rect) {
     cairo_clip(FContext);
 }
 
+TRectF TCanvas::ClipBounds() const {
+    if (!FMatrixUsable) return {};
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(FContext, &x1, &y1, &x2, &y2);
+    return {float(x1), float(y1), float(x2), float(y2)};
+}
+
 void TCanvas::Clear(TAlphaColor color) {
     cairo_save(FContext);
     cairo_identity_matrix(FContext);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <stdexcept>
 
 namespace kokit::fw {
 
@@ -86,6 +88,10 @@ void AppendArcCurves(TPathData& path, TPointF center, TPointF radius, float star
     }
 }
 
+bool AllFinite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
 int ArcSegments(float sweepDegrees) {
     return std::max(1, int(std::ceil(std::fabs(sweepDegrees) / MaxArcSegmentDegrees - 1e-4f)));
 }
@@ -144,6 +150,8 @@ void TPathData::AddRectangleSides(const TRectF& rect, float xRadius, float yRadi
 }
 
 void TPathData::AddEllipse(const TRectF& rect) {
+    if (!AllFinite({rect.Left, rect.Top, rect.Right, rect.Bottom}))
+        throw std::invalid_argument("TPathData::AddEllipse: the rectangle is not finite");
     const TPointF center = rect.Center();
     const TPointF radius{rect.Width() / 2, rect.Height() / 2};
     MoveTo({center.X + radius.X, center.Y});
@@ -152,6 +160,10 @@ void TPathData::AddEllipse(const TRectF& rect) {
 }
 
 void TPathData::AddArc(TPointF center, TPointF radius, float startAngle, float sweepAngle) {
+    // A NaN sweep would reach the segment count as an undefined float-to-int conversion.
+    if (!AllFinite({center.X, center.Y, radius.X, radius.Y, startAngle, sweepAngle}))
+        throw std::invalid_argument(
+            "TPathData::AddArc: the centre, radii and angles must be finite numbers");
     sweepAngle = std::clamp(sweepAngle, -360.0f, 360.0f);
     const float startRad = DegToRad(startAngle);
     const TPointF start{center.X + radius.X * std::cos(startRad),

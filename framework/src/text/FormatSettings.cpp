@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace kokit::fw {
 
@@ -79,5 +81,43 @@ std::string TimeToStr(const TDateTimeParts& t) {
 }
 
 std::string DateTimeToStr(const TDateTimeParts& t) { return DateToStr(t) + " " + TimeToStr(t); }
+
+std::optional<std::chrono::year_month_day> TryStrToDate(const std::string& text,
+                                                       const TFormatSettings& settings) {
+    // The order of the three parts in the format, by their first letters.
+    std::string order;
+    for (char c : settings.ShortDateFormat) {
+        const char lower = char(std::tolower(static_cast<unsigned char>(c)));
+        if ((lower == 'y' || lower == 'm' || lower == 'd') && order.find(lower) == std::string::npos)
+            order += lower;
+    }
+    if (order.size() != 3) return std::nullopt;
+
+    std::vector<std::string> numbers;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        numbers.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    if (numbers.size() != 3) return std::nullopt;
+    int year = 0, month = 0, day = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (numbers[k].size() > 4) return std::nullopt;
+        const int value = std::stoi(numbers[k]);
+        if (order[k] == 'y') year = numbers[k].size() <= 2 ? 2000 + value : value;
+        if (order[k] == 'm') month = value;
+        if (order[k] == 'd') day = value;
+    }
+    const std::chrono::year_month_day date{std::chrono::year(year),
+                                           std::chrono::month(unsigned(month)),
+                                           std::chrono::day(unsigned(day))};
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
 
 } // namespace kokit::fw

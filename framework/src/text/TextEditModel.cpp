@@ -65,6 +65,7 @@ bool TTextEditModel::SetText(const std::string& utf8) {
     const bool changed = text != FText;
     FText = std::move(text);
     if (changed) TextReplaced();
+    FHistory.Clear();
     FCaret = FAnchor = Length();
     return changed;
 }
@@ -79,6 +80,7 @@ bool TTextEditModel::SetMaxLength(int v) {
     if (FMaxLength == 0 || Length() <= FMaxLength) return false;
     FText.resize(std::size_t(FMaxLength));
     TextReplaced();
+    FHistory.Clear(); // its positions may lie past the new end
     FCaret = Clamp(FCaret);
     FAnchor = Clamp(FAnchor);
     return true;
@@ -105,11 +107,13 @@ std::string TTextEditModel::SelText() const {
 }
 
 void TTextEditModel::MoveCaret(int pos, bool extend) {
+    FHistory.CloseStep();
     FCaret = Clamp(pos);
     if (!extend) FAnchor = FCaret;
 }
 
 void TTextEditModel::Select(int start, int length) {
+    FHistory.CloseStep();
     FAnchor = Clamp(start);
     FCaret = Clamp(FAnchor + std::max(0, length));
 }
@@ -163,15 +167,58 @@ TTextRange TTextEditModel::WordAt(int pos) const {
     return {start, end - start};
 }
 
+TTextRange TTextEditModel::ParagraphAt(int pos) const {
+    pos = Clamp(pos);
+    const std::u32string_view text(FText);
+    const std::size_t before = pos == 0 ? std::u32string_view::npos
+                                        : text.rfind(LineFeed, std::size_t(pos - 1));
+    const int start = before == std::u32string_view::npos ? 0 : int(before) + 1;
+    const std::size_t after = text.find(LineFeed, std::size_t(pos));
+    const int end = after == std::u32string_view::npos ? Length() : int(after);
+    return {start, end - start};
+}
+
 // ---- editing ---------------------------------------------------------------------------
 
-void TTextEditModel::Replace(int start, int length, const std::u32string& with) {
+void TTextEditModel::Replace(int start, int length, const std::u32string& with, TEditKind kind) {
+    TTextEdit edit;
+    edit.Start = start;
+    edit.Removed = FText.substr(std::size_t(start), std::size_t(length));
+    edit.Inserted = with;
+    edit.CaretBefore = FCaret;
+    edit.AnchorBefore = FAnchor;
     FText.replace(std::size_t(start), std::size_t(length), with);
     TextReplaced();
     FCaret = FAnchor = start + int(with.size());
+    edit.CaretAfter = edit.AnchorAfter = FCaret;
+    FHistory.Record(std::move(edit), kind);
 }
 
-bool TTextEditModel::Insert(const std::string& utf8) {
+void TTextEditModel::ApplyFromHistory(int start, int length, const std::u32string& with,
+                                      int caret, int anchor) {
+    FText.replace(std::size_t(start), std::size_t(length), with);
+    TextReplaced();
+    FCaret = Clamp(caret);
+    FAnchor = Clamp(anchor);
+}
+
+bool TTextEditModel::Undo() {
+    if (!CanUndo()) return false;
+    const TTextEdit& edit = *FHistory.Undo();
+    ApplyFromHistory(edit.Start, int(edit.Inserted.size()), edit.Removed, edit.CaretBefore,
+                     edit.AnchorBefore);
+    return true;
+}
+
+bool TTextEditModel::Redo() {
+    if (!CanRedo()) return false;
+    const TTextEdit& edit = *FHistory.Redo();
+    ApplyFromHistory(edit.Start, int(edit.Removed.size()), edit.Inserted, edit.CaretAfter,
+                     edit.AnchorAfter);
+    return true;
+}
+
+bool TTextEditModel::Insert(const std::string& utf8, TEditKind kind) {
     if (FReadOnly) return false;
     FCompositionUtf8.clear();
     FCompositionLength = FCompositionCursor = 0;
@@ -182,13 +229,13 @@ bool TTextEditModel::Insert(const std::string& utf8) {
     }
     // A keystroke that adds nothing must not wipe out the selection either.
     if (text.empty()) return false;
-    Replace(SelStart(), SelLength(), text);
+    Replace(SelStart(), SelLength(), text, kind);
     return true;
 }
 
 bool TTextEditModel::DeleteSelection() {
     if (FReadOnly || !HasSelection()) return false;
-    Replace(SelStart(), SelLength(), {});
+    Replace(SelStart(), SelLength(), {}, TEditKind::Block);
     return true;
 }
 
@@ -197,7 +244,7 @@ bool TTextEditModel::DeleteBackward(TTextUnit unit) {
     if (HasSelection()) return DeleteSelection();
     const int from = PreviousPosition(FCaret, unit);
     if (from == FCaret) return false;
-    Replace(from, FCaret - from, {});
+    Replace(from, FCaret - from, {}, TEditKind::Backspace);
     return true;
 }
 
@@ -206,7 +253,7 @@ bool TTextEditModel::DeleteForward(TTextUnit unit) {
     if (HasSelection()) return DeleteSelection();
     const int to = NextPosition(FCaret, unit);
     if (to == FCaret) return false;
-    Replace(FCaret, to - FCaret, {});
+    Replace(FCaret, to - FCaret, {}, TEditKind::ForwardDelete);
     return true;
 }
 

@@ -39,7 +39,10 @@ bool TMainThreadQueue::RunPending(TTimeMs timeoutMs) {
         try {
             request->Work();
         } catch (...) {
-            request->Error = std::current_exception();
+            if (request->Awaited)
+                request->Error = std::current_exception();
+            else if (FExceptionHandler)
+                FExceptionHandler();
         }
         request->Finish(TRequest::TState::Done);
     }
@@ -49,6 +52,10 @@ bool TMainThreadQueue::RunPending(TTimeMs timeoutMs) {
 void TMainThreadQueue::SetWake(std::function<void()> wake) {
     std::lock_guard lock(FMutex);
     FWake = std::move(wake);
+}
+
+void TMainThreadQueue::SetExceptionHandler(std::function<void()> handler) {
+    FExceptionHandler = std::move(handler);
 }
 
 void TMainThreadQueue::SetOpen(bool open) {
@@ -81,6 +88,10 @@ bool CheckSynchronize(TTimeMs timeoutMs) {
 
 void SetMainThreadWakeHandler(std::function<void()> wake) {
     TMainThreadQueue::Instance().SetWake(std::move(wake));
+}
+
+void SetQueuedWorkExceptionHandler(std::function<void()> handler) {
+    TMainThreadQueue::Instance().SetExceptionHandler(std::move(handler));
 }
 
 void CloseMainThreadQueue() { TMainThreadQueue::Instance().SetOpen(false); }

@@ -17,6 +17,8 @@ public:
     struct TRequest {
         enum class TState { Waiting, Done, Cancelled };
         std::function<void()> Work;
+        /// Someone waits for the request and takes its Error (Synchronize).
+        bool Awaited = false;
         std::exception_ptr Error;
         std::mutex Mutex;
         std::condition_variable Finished;
@@ -32,6 +34,7 @@ public:
     bool Post(std::shared_ptr<TRequest> request);
     bool RunPending(TTimeMs timeoutMs);
     void SetWake(std::function<void()> wake);
+    void SetExceptionHandler(std::function<void()> handler);
     void SetOpen(bool open);
 
 private:
@@ -39,6 +42,7 @@ private:
     std::condition_variable FArrived;
     std::deque<std::shared_ptr<TRequest>> FPending;
     std::function<void()> FWake;
+    std::function<void()> FExceptionHandler; // used on the main thread only
     bool FOpen = true;
 };
 

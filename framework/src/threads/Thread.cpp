@@ -18,6 +18,8 @@ const std::thread::id gMainThreadId = std::this_thread::get_id();
 
 constexpr TTimeMs kWaitServeSliceMs = 5;
 
+std::atomic<bool> gShutdown{false};
+
 /// Counts background work (anonymous threads and pool tasks) so shutdown can wait for it.
 class TBackgroundCounter {
 public:
@@ -137,6 +139,7 @@ bool TThread::Synchronize(std::function<void()> work) {
     }
     auto request = std::make_shared<TMainThreadQueue::TRequest>();
     request->Work = std::move(work);
+    request->Awaited = true;
     if (!TMainThreadQueue::Instance().Post(request)) return false;
     if (request->Wait() == TMainThreadQueue::TRequest::TState::Cancelled) return false;
     if (request->Error) std::rethrow_exception(request->Error);
@@ -160,6 +163,17 @@ void TThread::CreateAnonymousThread(std::function<void()> work) {
         Background().Leave();
     }).detach();
 }
+
+bool ShutdownRequested() { return gShutdown.load(std::memory_order_acquire); }
+
+bool SleepUnlessShutdown(TTimeMs ms) { return Clock().SleepFor(ms, &gShutdown); }
+
+void RequestShutdown() {
+    gShutdown.store(true, std::memory_order_release);
+    Clock().Interrupt();
+}
+
+void ClearShutdown() { gShutdown.store(false, std::memory_order_release); }
 
 void TTask::Run(std::function<void()> work) { TThreadPool::Instance().Post(std::move(work)); }
 

@@ -43,7 +43,6 @@ std::string NormalisedBase64(std::string_view text) {
 /// Text's UTF-8 bytes converted to the named character set.
 std::string ConvertFromUtf8(std::string_view text, std::string_view encoding) {
     const std::string name(encoding);
-    if (name.empty()) throw std::invalid_argument("MD5String needs an encoding name");
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length =
         ucnv_convert(name.c_str(), "UTF-8", nullptr, 0, text.data(), int32_t(text.size()), &status);
@@ -110,7 +109,8 @@ std::unique_ptr<std::stringstream> Base64ToStream(std::string_view Text) {
 }
 
 std::string MD5String(std::string_view Text, std::string_view Encoding) {
-    const bool utf8 = Encoding == "UTF-8" || Encoding == "utf-8" || Encoding == "UTF8";
+    const bool utf8 =
+        Encoding.empty() || Encoding == "UTF-8" || Encoding == "utf-8" || Encoding == "UTF8";
     const std::string converted = utf8 ? std::string() : ConvertFromUtf8(Text, Encoding);
     const std::string_view bytes = utf8 ? Text : std::string_view(converted);
     std::array<std::uint8_t, EVP_MAX_MD_SIZE> digest{};

@@ -66,7 +66,11 @@ int GetTextWidth(const fw::TText& TextControl, const std::string& Text, float He
 std::string FileToBase64(const std::string& FileName) {
     std::error_code error;
     if (!fs::exists(FileName, error)) return {};
-    return Base64Encode(ReadFileBytes(FileName));
+    try {
+        return Base64Encode(ReadFileBytes(FileName));
+    } catch (const std::system_error&) {
+        return {}; // unreadable (no right, a directory, an I/O error) is no picture either
+    }
 }
 
 std::string GetDataFileName(const std::string& FileName, bool MustExist) {

@@ -70,7 +70,8 @@ std::optional<fw::TBitmap> FromCache(const fs::path& cacheFile) {
 fw::TBitmap FromWeb(const std::string& url, const fs::path& cacheFile,
                     const TWebPictureSettings& settings) {
     const THttpAnswer answer =
-        HttpGet(url, {settings.ConnectTimeoutMs, settings.ResponseTimeoutMs});
+        HttpGet(url, {settings.ConnectTimeoutMs, settings.ResponseTimeoutMs},
+                settings.MaxPictureBytes);
     if (!answer.IsSuccess())
         throw EHttpError("GET " + url + " answered with status " + std::to_string(answer.Status));
     fw::TBitmap picture = Decode(answer.Body);

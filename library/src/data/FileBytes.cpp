@@ -1,11 +1,13 @@
 #include "data/FileBytes.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <string>
 #include <system_error>
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr mode_t NewFileMode = 0666; // narrowed by the umask, as for any new file
 constexpr std::size_t ReadChunkSize = 16384;
+constexpr std::string_view TemporaryMark = ".tmp-";
 
 class TFileDescriptor {
 public:
@@ -42,9 +45,28 @@ private:
     throw std::system_error(error, std::generic_category(), what + " " + path.string());
 }
 
-std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
-    static std::atomic<unsigned> counter{0};
-    return path.string() + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+/// Reads all of text as a decimal number; nothing else matches.
+bool ParseWhole(std::string_view text, long long& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+/// The writer's process id when leaf is "<base>.tmp-<pid>-<count>", else 0.
+pid_t TemporaryOwner(std::string_view leaf, std::string_view base) {
+    if (!leaf.starts_with(base)) return 0;
+    leaf.remove_prefix(base.size());
+    if (!leaf.starts_with(TemporaryMark)) return 0;
+    leaf.remove_prefix(TemporaryMark.size());
+    const std::size_t dash = leaf.find('-');
+    long long pid = 0, count = 0;
+    if (dash == std::string_view::npos || !ParseWhole(leaf.substr(0, dash), pid) ||
+        !ParseWhole(leaf.substr(dash + 1), count) || pid <= 0)
+        return 0;
+    return pid_t(pid);
+}
+
+bool ProcessRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
@@ -82,8 +104,29 @@ std::string ReadFileBytes(const std::filesystem::path& Path) {
     }
 }
 
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& Path) {
+    static std::atomic<unsigned> counter{0};
+    return Path.string() + std::string(TemporaryMark) + std::to_string(getpid()) + "-" +
+           std::to_string(++counter);
+}
+
+void RemoveAbandonedTemporaries(const std::filesystem::path& Path) {
+    const std::filesystem::path dir = Path.parent_path().empty() ? "." : Path.parent_path();
+    const std::string base = Path.filename().string();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end;
+         it.increment(error)) {
+        const pid_t owner = TemporaryOwner(it->path().filename().string(), base);
+        if (owner != 0 && !ProcessRuns(owner)) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
 void WriteFileAtomically(const std::filesystem::path& Path, std::string_view Bytes) {
-    const std::filesystem::path temporary = TemporaryNameFor(Path);
+    RemoveAbandonedTemporaries(Path);
+    const std::filesystem::path temporary = TemporaryPathFor(Path);
     TFileDescriptor fd(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode));
     if (fd.Get() < 0) Fail("Cannot create", temporary);

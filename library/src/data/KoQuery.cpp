@@ -37,6 +37,7 @@ void TKoQuery::Open() {
     FEditing = false;
     TKoSqlite* store = Store();
     if (!store) throw EDataSetError("The query " + Name() + " is not bound to a store");
+    const auto lock = store->Lock();
     const auto statement = store->Connection().Statement(FSQL);
     const int count = statement->ParameterCount();
     std::size_t used = 0;
@@ -78,6 +79,7 @@ void TKoQuery::Post() {
     if (State() != TDataSetState::Edit) throw EDataSetError("There is no edited row to post");
     TKoSqlite* store = Store();
     if (!store) throw EDataSetError("The query " + Name() + " is not bound to a store");
+    const auto lock = store->Lock();
     PostRowChanges(store->Connection(), Data().Columns, FOriginalRow, CurrentRow());
     FEditing = false;
 }

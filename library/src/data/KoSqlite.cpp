@@ -1,5 +1,6 @@
 #include <kokit/data/KoSqlite.h>
 
+#include "data/FileBytes.h"
 #include "data/SqliteConnection.h"
 
 #include <kokit/core/AppPaths.h>
@@ -12,9 +13,15 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace kokit {
 
@@ -25,6 +32,11 @@ namespace {
 constexpr char DataDirName[] = "data";
 constexpr char DatabaseExtension[] = ".db";
 constexpr char UnreadableMark[] = ".unreadable-";
+// Another program may hold the file briefly; wait for it rather than fail at once.
+constexpr int DefaultBusyTimeoutMs = 5000;
+// Opening retries when the file changed under it: another opener moved it aside or
+// linked a new one into place. Bounded, so a file that keeps changing ends in an error.
+constexpr int MaxOpenAttempts = 5;
 
 // The creation texts run only when the check finds the table missing, so the DROP
 // never removes a table with data.
@@ -67,6 +79,51 @@ std::string LocalTimestamp() {
     return text;
 }
 
+/// Tells one file from another at the same path (one moved aside, one linked in).
+struct TFileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    bool operator==(const TFileIdentity&) const = default;
+};
+
+std::optional<TFileIdentity> IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return TFileIdentity{info.st_dev, info.st_ino};
+}
+
+/// Renames the file aside unless another opener has already replaced it; false then.
+bool MoveUnreadableFileAside(const std::string& path, const TFileIdentity& unreadable) {
+    if (IdentityOf(path) != unreadable) return false;
+    const fs::path original(path);
+    const std::string stem =
+        (original.parent_path() / original.stem()).string() + UnreadableMark + LocalTimestamp();
+    std::string aside = stem + DatabaseExtension;
+    for (int attempt = 2; fs::exists(aside); ++attempt)
+        aside = stem + "-" + std::to_string(attempt) + DatabaseExtension;
+    // SQLite has already replayed or dropped any journal of the file while trying it.
+    std::error_code error;
+    fs::rename(original, aside, error);
+    return !error;
+}
+
+void CreateMissingTables(TSqliteConnection& connection) {
+    const struct {
+        const char* Check;
+        const char* Create;
+    } tables[] = {{CheckConfigTableSql, CreateConfigTableSql},
+                  {CheckHistoryTableSql, CreateHistoryTableSql}};
+    for (const auto& table : tables) {
+        bool missing = false;
+        try {
+            missing = !connection.Statement(table.Check)->Step();
+        } catch (const ESqliteError&) {
+            continue; // a failed check must not lead to a DROP
+        }
+        if (missing) connection.ExecuteBatch(table.Create);
+    }
+}
+
 void RunWith(TSqliteConnection& connection, const char* sql, const std::string& a,
              const std::string* b = nullptr) {
     const auto statement = connection.Statement(sql);
@@ -79,10 +136,12 @@ void RunWith(TSqliteConnection& connection, const char* sql, const std::string& 
 
 TKoSqlite::TKoSqlite(fw::TComponent* AOwner)
     : fw::TComponent(AOwner), FDateBasePassword(DefaultDateBasePassword()),
-      FAESPassword(DefaultAESPassword()) {}
+      FAESPassword(DefaultAESPassword()), FBusyTimeout(DefaultBusyTimeoutMs) {}
 
 TKoSqlite::~TKoSqlite() {
     BeginDestruction(); // queries bound to the store see it gone before the file closes
+    const auto lock = Lock();
+    FConnection.reset();
 }
 
 const std::string& TKoSqlite::Author() const {
@@ -97,6 +156,7 @@ std::string TKoSqlite::DateBaseFile() const {
 }
 
 void TKoSqlite::SetDateBasePassword(const std::string& Value) {
+    const auto lock = Lock();
     if (Value == FDateBasePassword) return;
     if (IsDesigning()) {
         FDateBasePassword = Value;
@@ -115,11 +175,19 @@ void TKoSqlite::SetDateBasePassword(const std::string& Value) {
 }
 
 void TKoSqlite::SetAESPassword(const std::string& Value) {
+    const auto lock = Lock();
     FAESPassword = Value;
     FCipher.reset();
 }
 
+void TKoSqlite::SetBusyTimeout(int Milliseconds) {
+    const auto lock = Lock();
+    FBusyTimeout = Milliseconds;
+    if (FConnection) FConnection->SetBusyTimeout(Milliseconds);
+}
+
 void TKoSqlite::SetConnected(bool Value) {
+    const auto lock = Lock();
     if (Value == FConnected) return;
     FConnected = Value;
     if (IsDesigning() || IsLoading()) return;
@@ -130,6 +198,7 @@ void TKoSqlite::SetConnected(bool Value) {
 void TKoSqlite::Loaded() {
     fw::TComponent::Loaded();
     if (IsDesigning()) return;
+    const auto lock = Lock();
     if (FPasswordBeforeLoading) {
         TryChangePassword(*FPasswordBeforeLoading, FDateBasePassword);
         FPasswordBeforeLoading.reset();
@@ -156,7 +225,7 @@ void TKoSqlite::TryChangePassword(const std::string& oldPassword,
 void TKoSqlite::Open() {
     try {
         OpenConnection();
-        CreateMissingTables();
+        CreateMissingTables(*FConnection);
     } catch (...) {
         FConnection.reset();
         FConnected = false;
@@ -165,42 +234,47 @@ void TKoSqlite::Open() {
 }
 
 void TKoSqlite::OpenConnection() {
+    using enum TSqliteConnection::TOpenMode;
     const std::string path = DateBaseFile();
-    try {
-        FConnection = std::make_unique<TSqliteConnection>(path, FDateBasePassword);
-    } catch (const ESqliteError& error) {
-        if (!error.IsUnreadableFile()) throw;
-        MoveUnreadableFileAside(path);
-        FConnection = std::make_unique<TSqliteConnection>(path, FDateBasePassword);
-    }
-}
-
-void TKoSqlite::MoveUnreadableFileAside(const std::string& path) const {
-    const fs::path original(path);
-    const std::string stem =
-        (original.parent_path() / original.stem()).string() + UnreadableMark + LocalTimestamp();
-    std::string aside = stem + DatabaseExtension;
-    for (int attempt = 2; fs::exists(aside); ++attempt)
-        aside = stem + "-" + std::to_string(attempt) + DatabaseExtension;
-    // SQLite has already replayed or dropped any journal of the file while trying it.
-    fs::rename(original, aside);
-}
-
-void TKoSqlite::CreateMissingTables() {
-    const struct {
-        const char* Check;
-        const char* Create;
-    } tables[] = {{CheckConfigTableSql, CreateConfigTableSql},
-                  {CheckHistoryTableSql, CreateHistoryTableSql}};
-    for (const auto& table : tables) {
-        bool missing = false;
+    bool readAgain = true; // an unreadable file is read twice before it is moved aside
+    for (int attempt = 1;; ++attempt) {
+        if (!fs::exists(path)) CreateDatabaseFile(path);
+        const std::optional<TFileIdentity> opened = IdentityOf(path);
         try {
-            missing = !Connection().Statement(table.Check)->Step();
-        } catch (const ESqliteError&) {
-            continue; // a failed check must not lead to a DROP
+            FConnection =
+                std::make_unique<TSqliteConnection>(path, FDateBasePassword, OpenExisting,
+                                                    FBusyTimeout);
+            return;
+        } catch (const ESqliteError& error) {
+            if (attempt == MaxOpenAttempts) throw;
+            if (!opened || IdentityOf(path) != opened) continue; // replaced meanwhile
+            if (!error.IsUnreadableFile()) throw;
+            if (std::exchange(readAgain, false)) continue;
+            MoveUnreadableFileAside(path, *opened);
+            readAgain = true;
         }
-        if (missing) Connection().ExecuteBatch(table.Create);
     }
+}
+
+void TKoSqlite::CreateDatabaseFile(const std::string& path) const {
+    using enum TSqliteConnection::TOpenMode;
+    RemoveAbandonedTemporaries(path);
+    const std::string building = TemporaryPathFor(path).string();
+    try {
+        {
+            TSqliteConnection fresh(building, FDateBasePassword, CreateIfMissing, FBusyTimeout);
+            CreateMissingTables(fresh);
+        }
+        // Only complete files appear under the real name; when another opener was first,
+        // its file stays and is the one opened.
+        if (::link(building.c_str(), path.c_str()) != 0 && errno != EEXIST)
+            throw std::system_error(errno, std::generic_category(),
+                                    "Cannot create the database " + path);
+    } catch (...) {
+        fs::remove(building);
+        throw;
+    }
+    fs::remove(building);
 }
 
 TSqliteConnection& TKoSqlite::Connection() {
@@ -215,6 +289,7 @@ TTextCipher& TKoSqlite::Cipher() {
 }
 
 bool TKoSqlite::SQL(const std::string& aSQL) {
+    const auto lock = Lock();
     try {
         Connection().ExecuteBatch(aSQL);
         return true;
@@ -224,6 +299,7 @@ bool TKoSqlite::SQL(const std::string& aSQL) {
 }
 
 bool TKoSqlite::SQL(const std::string& aSQL, TKoQuery& aFDQuery) {
+    const auto lock = Lock();
     try {
         aFDQuery.Close();
         aFDQuery.SetStore(this);
@@ -236,6 +312,7 @@ bool TKoSqlite::SQL(const std::string& aSQL, TKoQuery& aFDQuery) {
 }
 
 bool TKoSqlite::SQL(const std::string& aSQL, TKoMemTable& aFDMemTable) {
+    const auto lock = Lock();
     aFDMemTable.Close();
     try {
         aFDMemTable.LoadFrom(Connection().Statement(aSQL)->FetchAll());
@@ -247,6 +324,7 @@ bool TKoSqlite::SQL(const std::string& aSQL, TKoMemTable& aFDMemTable) {
 }
 
 std::string TKoSqlite::ConfigGet(const std::string& aName) {
+    const auto lock = Lock();
     TSqliteConnection& connection = Connection();
     std::string value;
     {
@@ -260,6 +338,7 @@ std::string TKoSqlite::ConfigGet(const std::string& aName) {
 }
 
 bool TKoSqlite::ConfigSet(const std::string& aNeme, const std::string& aValue) {
+    const auto lock = Lock();
     try {
         TSqliteConnection& connection = Connection();
         const std::string name = Cipher().Encrypt(aNeme);
@@ -278,6 +357,7 @@ bool TKoSqlite::ConfigSet(const std::string& aNeme, const std::string& aValue) {
 }
 
 bool TKoSqlite::GetLiShi(const std::string& LiShiMingCheng, TKoQuery& AFDQuery) {
+    const auto lock = Lock();
     try {
         AFDQuery.Close();
         AFDQuery.SetStore(this);
@@ -291,6 +371,7 @@ bool TKoSqlite::GetLiShi(const std::string& LiShiMingCheng, TKoQuery& AFDQuery) 
 }
 
 bool TKoSqlite::SetLiShi(const std::string& LiShiMingCheng, const std::string& LiShiNeiRong) {
+    const auto lock = Lock();
     try {
         TSqliteConnection& connection = Connection();
         // One unit: a failed insert must not leave the entry deleted.
@@ -305,6 +386,7 @@ bool TKoSqlite::SetLiShi(const std::string& LiShiMingCheng, const std::string& L
 }
 
 bool TKoSqlite::DeleteLiShi(const std::string& LiShiMingCheng, const std::string& LiShiNeiRong) {
+    const auto lock = Lock();
     if (LiShiMingCheng.empty()) return true;
     try {
         if (LiShiNeiRong.empty())

@@ -12,8 +12,6 @@ namespace {
 
 // Enough for the store's own statements and the queries an application keeps reusing.
 constexpr std::size_t StatementCacheCapacity = 64;
-// Another process may hold the file briefly; wait for it rather than fail at once.
-constexpr int BusyTimeoutMs = 5000;
 constexpr char SavepointName[] = "kokit_store";
 
 sqlite3* OpenHandle(const std::string& path, int flags) {
@@ -82,9 +80,11 @@ void ExportUnderNewPassword(sqlite3* db, const std::string& path, const std::str
 
 } // namespace
 
-TSqliteConnection::TSqliteConnection(const std::string& Path, const std::string& Password)
-    // No per-call locking: a connection serves one thread at a time (the store's owner).
-    : FDb(OpenHandle(Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX)) {
+TSqliteConnection::TSqliteConnection(const std::string& Path, const std::string& Password,
+                                     TOpenMode Mode, int BusyTimeoutMs)
+    // No per-call locking: a connection serves one thread at a time (the store serialises).
+    : FDb(OpenHandle(Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                               (Mode == TOpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0))) {
     try {
         CheckCipherEngine();
         sqlite3_busy_timeout(FDb, BusyTimeoutMs);
@@ -141,27 +141,47 @@ void TSqliteConnection::EvictIdleStatements() {
     std::erase_if(FStatements, [](const auto& entry) { return !entry.second.Leased; });
 }
 
+void TSqliteConnection::SetBusyTimeout(int Milliseconds) {
+    sqlite3_busy_timeout(FDb, Milliseconds);
+}
+
 int TSqliteConnection::Changes() const {
     return sqlite3_changes(FDb);
 }
 
-TSqliteSavepoint::TSqliteSavepoint(TSqliteConnection& Connection) : FConnection(Connection) {
+TSqliteSavepoint::TSqliteSavepoint(TSqliteConnection& Connection)
+    : FConnection(Connection), FOutermost(sqlite3_get_autocommit(Connection.Handle()) != 0) {
     FConnection.Statement(std::string("SAVEPOINT ") + SavepointName)->Run();
 }
 
 TSqliteSavepoint::~TSqliteSavepoint() {
-    if (FDone) return;
-    try {
-        FConnection.Statement(std::string("ROLLBACK TO ") + SavepointName)->Run();
-        FConnection.Statement(std::string("RELEASE ") + SavepointName)->Run();
-    } catch (...) {
-        // The rollback failing leaves SQLite to undo the work when the file is closed.
-    }
+    if (!FDone) RollBack();
 }
 
 void TSqliteSavepoint::Commit() {
-    FConnection.Statement(std::string("RELEASE ") + SavepointName)->Run();
+    try {
+        FConnection.Statement(std::string("RELEASE ") + SavepointName)->Run();
+    } catch (...) {
+        RollBack();
+        FDone = true;
+        throw;
+    }
     FDone = true;
+}
+
+void TSqliteSavepoint::RollBack() noexcept {
+    try {
+        if (FOutermost) {
+            // A rollback needs no lock that another connection could withhold.
+            if (!sqlite3_get_autocommit(FConnection.Handle()))
+                FConnection.Statement("ROLLBACK")->Run();
+            return;
+        }
+        FConnection.Statement(std::string("ROLLBACK TO ") + SavepointName)->Run();
+        FConnection.Statement(std::string("RELEASE ") + SavepointName)->Run();
+    } catch (...) {
+        // Failing too leaves SQLite to undo the work when the file is closed.
+    }
 }
 
 void ChangeDatabasePassword(const std::string& Path, const std::string& OldPassword,

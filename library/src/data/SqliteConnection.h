@@ -1,7 +1,8 @@
 #pragma once
 // An open, password-protected SQLCipher database file, with a cache of prepared
 // statements so that the store's fixed statements are compiled once per connection.
-// A connection must not be used by two threads at once: it takes no locks of its own.
+// A connection must not be used by two threads at once: it takes no locks of its own
+// (the store that owns it serialises its callers).
 
 #include "data/SqliteStatement.h"
 
@@ -16,11 +17,15 @@ namespace kokit {
 
 class TSqliteConnection {
 public:
-    /// Opens Path, creating an empty database when it does not exist, under Password (an
-    /// empty Password leaves the file unencrypted). Throws ESqliteError when SQLCipher is
-    /// not the engine in use, and when the file is not a database under this password
-    /// (IsUnreadableFile() then tells so).
-    TSqliteConnection(const std::string& Path, const std::string& Password);
+    enum class TOpenMode { OpenExisting, CreateIfMissing };
+    /// Opens Path under Password (an empty Password leaves the file unencrypted); with
+    /// CreateIfMissing a missing file becomes an empty database. Another connection's
+    /// lock is waited for up to BusyTimeoutMs. Throws ESqliteError when SQLCipher is not
+    /// the engine in use, when the file is missing (OpenExisting: SQLITE_CANTOPEN), and
+    /// when the file is not a database under this password (IsUnreadableFile() then
+    /// tells so).
+    TSqliteConnection(const std::string& Path, const std::string& Password, TOpenMode Mode,
+                      int BusyTimeoutMs);
     ~TSqliteConnection();
     TSqliteConnection(const TSqliteConnection&) = delete;
     TSqliteConnection& operator=(const TSqliteConnection&) = delete;
@@ -49,6 +54,9 @@ public:
     /// it is already on loan.
     TStatementLease Statement(std::string_view Sql);
 
+    /// How long a statement waits for another connection's lock before failing.
+    void SetBusyTimeout(int Milliseconds);
+
     /// Rows changed by the latest insert, update or delete.
     int Changes() const;
     sqlite3* Handle() const { return FDb; }
@@ -75,7 +83,10 @@ private:
 };
 
 /// Several statements as one: everything is undone unless Commit is reached. A savepoint,
-/// so that it also works inside a transaction the application opened itself.
+/// so that it also works inside a transaction the application opened itself. When the
+/// savepoint is the outermost transaction and its commit fails (another connection holds
+/// the file past the busy time-out), the whole transaction is rolled back: left open, it
+/// would swallow every later write and lose them all when the file closes.
 class TSqliteSavepoint {
 public:
     explicit TSqliteSavepoint(TSqliteConnection& Connection);
@@ -85,7 +96,10 @@ public:
     void Commit();
 
 private:
+    void RollBack() noexcept;
+
     TSqliteConnection& FConnection;
+    bool FOutermost;
     bool FDone = false;
 };
 

@@ -23,7 +23,8 @@ TGifComposer::TGifComposer(int screenWidth, int screenHeight, TGifFrameSink& sin
       FMemoryLimit(memoryLimit) {}
 
 std::uint64_t TGifComposer::FrameBytes() const {
-    return std::uint64_t(FScreenWidth) * std::uint64_t(FScreenHeight) * 4 + FrameOverheadBytes;
+    return std::uint64_t(FScreenWidth) * std::uint64_t(FScreenHeight) * 4 +
+           FSink.FrameOverheadBytes();
 }
 
 bool TGifComposer::Fits(std::uint64_t imagePixels) const {
@@ -33,7 +34,7 @@ bool TGifComposer::Fits(std::uint64_t imagePixels) const {
 }
 
 void TGifComposer::AddFrame(const TGifFrameInfo& info, const TGifImage& image) {
-    const TBase base = NextBase();
+    const TBase base = NextBase(image.Background);
     FFrames.push_back({{}, info.DisposalMethod, base});
     try {
         FFrames.back().Pixels = FSink.AddFrame(info, FScreenWidth, FScreenHeight);
@@ -46,7 +47,7 @@ void TGifComposer::AddFrame(const TGifFrameInfo& info, const TGifImage& image) {
     if (!target.Data) return;
     switch (base.Kind) {
     case TBase::TKind::Cleared:
-        Fill(target, image.Background);
+        Fill(target, base.ClearColor);
         break;
     case TBase::TKind::Frame:
         Copy(target, FFrames[base.Frame].Pixels);
@@ -59,17 +60,19 @@ void TGifComposer::AddFrame(const TGifFrameInfo& info, const TGifImage& image) {
     Draw(target, image);
 }
 
-TGifComposer::TBase TGifComposer::NextBase() const {
-    if (FFrames.empty()) return {TBase::TKind::Cleared};
+TGifComposer::TBase TGifComposer::NextBase(std::uint32_t background) const {
+    const TBase cleared{TBase::TKind::Cleared, 0, background};
+    if (FFrames.empty()) return cleared;
     const TFrame& previous = FFrames.back();
     switch (previous.Disposal) {
     case kUnspecified:
     case kKeep:
         return {TBase::TKind::Frame, FFrames.size() - 1};
     case kRestoreBackground:
-        return {TBase::TKind::Cleared};
+        return cleared;
     case kRestorePrevious:
-        // The previous frame vanishes again: the screen shows what it showed before it.
+        // The previous frame vanishes again: the screen shows what it showed before it,
+        // a cleared screen in the colour it had then, whatever this frame's palette says.
         return previous.Base;
     default:
         return {TBase::TKind::Undefined};

@@ -32,6 +32,9 @@ public:
     /// valid until the sink is destroyed (no Data when the screen is empty). Throws when
     /// the frame cannot be created; nothing is appended then.
     virtual TGifPixels AddFrame(const TGifFrameInfo& info, int width, int height) = 0;
+    /// What a frame costs beyond its 4 bytes per pixel, counted against the memory limit:
+    /// the sink's objects for it and the decoder's bookkeeping.
+    virtual std::uint64_t FrameOverheadBytes() const = 0;
 };
 
 /// A frame's colours by index, premultiplied; 0 marks an index that draws nothing
@@ -52,9 +55,6 @@ struct TGifImage {
 
 class TGifComposer {
 public:
-    /// Frames cost 4 bytes per screen pixel plus this much bookkeeping each.
-    static constexpr std::uint64_t FrameOverheadBytes = 256;
-
     TGifComposer(int screenWidth, int screenHeight, TGifFrameSink& sink,
                  std::uint64_t memoryLimit);
 
@@ -69,11 +69,12 @@ private:
     /// What the screen shows before a frame is drawn.
     struct TBase {
         enum class TKind { Cleared, Frame, Undefined } Kind = TKind::Cleared;
-        std::size_t Frame = 0; // for TKind::Frame
+        std::size_t Frame = 0;      // for TKind::Frame
+        std::uint32_t ClearColor = 0; // for TKind::Cleared: the colour it was cleared to
     };
     /// The picture the next frame starts from, by the disposal method of the frame before
-    /// it. A reserved method leaves it undefined.
-    TBase NextBase() const;
+    /// it; a screen cleared for it takes background. A reserved method leaves it undefined.
+    TBase NextBase(std::uint32_t background) const;
     void Fill(TGifPixels target, std::uint32_t color) const;
     void Copy(TGifPixels target, TGifPixels source) const;
     void Draw(TGifPixels target, const TGifImage& image) const;

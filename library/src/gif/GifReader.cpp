@@ -49,6 +49,7 @@ public:
         return {reinterpret_cast<std::uint32_t*>(data.Data),
                 data.Pitch / std::ptrdiff_t(sizeof(std::uint32_t))};
     }
+    std::uint64_t FrameOverheadBytes() const override { return TGifReader::FrameOverheadBytes; }
 
 private:
     TGifFrameList& FFrames;
@@ -131,7 +132,9 @@ bool TGifReader::Check(std::istream& Stream) {
     const bool complete = Stream.gcount() == std::streamsize(bytes.size());
     Stream.clear();
     Stream.seekg(start);
-    return complete && TGIFHeader::Parse(bytes).IsValid();
+    if (!complete) return false;
+    FHeader = TGIFHeader::Parse(bytes);
+    return FHeader.IsValid();
 }
 
 bool TGifReader::Check(const std::string& FileName) {

@@ -1,6 +1,5 @@
 #include <kokit/visual/KoButton.h>
 
-#include "KoButtonLockOut.h"
 #include "KoButtonPainter.h"
 
 #include <kokit/core/Version.h>

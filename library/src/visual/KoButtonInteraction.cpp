@@ -3,9 +3,6 @@
 
 #include <kokit/visual/KoButton.h>
 
-#include "KoButtonLockOut.h"
-
-#include <utility>
 
 namespace kokit {
 
@@ -89,18 +86,12 @@ void TKoButton::EndHover() {
 // --- press ----------------------------------------------------------------------------
 
 void TKoButton::ShowPress() {
-    EndPress(); // a press never stacks on one not yet undone
-    FPress = {true, Position(), Opacity()};
+    FPress.Show(*this, FPressDistance, FPressOpacity); // never stacks on one not yet undone
     if (FMouseDownColor != 0) FBackgroundColor = FMouseDownColor;
-    if (FPressDistance != 0) SetPosition(Position() + fw::TPointF{FPressDistance, FPressDistance});
-    if (FPressOpacity != 0) SetOpacity(FPressOpacity);
 }
 
 void TKoButton::EndPress() {
-    if (!FPress.Active) return;
-    FPress.Active = false;
-    if (FPressDistance != 0) SetPosition(FPress.Position);
-    if (FPressOpacity != 0) SetOpacity(FPress.Opacity);
+    FPress.End(*this);
 }
 
 void TKoButton::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, float X, float Y) {
@@ -124,26 +115,22 @@ void TKoButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, float X,
     if (!Enabled()) return;
     const bool wasPressed = IsPressed();
     FBackgroundColor = FMouseEnterColor;
+    // The form measured the release while the press had moved the button.
+    const fw::TPointF release = fw::TPointF{X, Y} + FPress.Offset();
     EndPress();
-    const bool tap = HandleTap({X, Y});
+    const bool tap = HandleTap(release);
     if (!tap) Repaint();
     const bool lockedOut = tap && HasTapHandler() && FNextEnableDelay > 0;
     if (lockedOut) StartLockOut();
 
     // The base ends the press and raises OnMouseUp; a release that is no tap ends the
-    // press quietly.
-    fw::TWeakRef<TKoButton> self(this);
-    fw::TMouseEvent quiet = tap ? nullptr : std::exchange(OnMouseUp, nullptr);
-    fw::TControl::MouseUp(Button, Shift, X, Y);
-    if (!self) return; // a handler freed the button
-    if (!tap) OnMouseUp = std::move(quiet);
-    // The form clicks only enabled controls, so the tap that just locked the button out
-    // raises its click here: otherwise a button with OnClick and a delay never clicks.
-    if (lockedOut && wasPressed && PointInObject({X, Y})) MouseClick(Button, Shift, X, Y);
+    // press quietly. A tap that just locked the button out raises its click there, as the
+    // form clicks only enabled controls.
+    FinishRelease<fw::TControl>(*this, {tap, lockedOut}, wasPressed, Button, Shift, X, Y);
 }
 
 bool TKoButton::HandleTap(fw::TPointF release) {
-    if (release.Distance({FX, FY}) > TapTolerance) return false;
+    if (!IsTapRelease({FX, FY}, release)) return false;
     const bool inGroup = FGroupID != NoGroup;
     if (IsCheckBoxMode() && !inGroup) SetIsChecked(!FIsChecked);
     if (OnMouseUp && !inGroup) TapProgressBar(release);
@@ -157,9 +144,8 @@ bool TKoButton::HandleTap(fw::TPointF release) {
 }
 
 void TKoButton::StartLockOut() {
-    if (!FLockOut) FLockOut = std::make_unique<TKoButtonLockOut>();
-    FLockOut->Start(*this, fw::TTimeMs(FNextEnableDelay / LockOutStepMs + LockOutExtraSteps) *
-                               LockOutStepMs);
+    if (!FLockOut) FLockOut = std::make_unique<TKoTapLockOut>();
+    FLockOut->Start(*this, LockOutDuration(FNextEnableDelay));
 }
 
 // --- keys -----------------------------------------------------------------------------

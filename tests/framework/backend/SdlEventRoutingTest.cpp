@@ -64,6 +64,7 @@ public:
             handled = true;
         };
         OnClick = [this](TComponent*) { FLog.push_back("click"); };
+        OnDblClick = [this](TComponent*) { FLog.push_back("dblclick"); };
         OnMouseLeave = [this](TComponent*) { FLog.push_back("leave"); };
     }
     void TextInput(const std::string& utf8) override { FLog.push_back("text " + utf8); }
@@ -230,7 +231,7 @@ TEST_F(SdlEventRouting, PointerEventsReachTheControlInFormUnits) {
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 30, 30);
     EXPECT_EQ(Pumped(), (std::vector<std::string>{
                             "move 30,40 ", "down 30,40 Left", "move 35,40 Left", "up 35,40 Left",
-                            "click", "down 35,40 Left+Double", "up 35,40 Left", "click",
+                            "click", "down 35,40 Left+Double", "up 35,40 Left", "dblclick",
                             "down 10,10 Right", "up 10,10 Right"}));
 }
 

@@ -83,3 +83,16 @@ TEST_F(SdlWindow, EscapeReachesTheFormsKeyUp) {
     ASSERT_EQ(RunXClient({"xdotool", "key", "Escape"}).ExitCode, 0);
     EXPECT_TRUE(PumpUntil([&] { return keyUp == 27; })) << "key up saw " << keyUp;
 }
+
+TEST_F(SdlWindow, DoubleClickReachesOnDblClick) {
+    int clicks = 0, doubleClicks = 0;
+    Box->OnClick = [&](TComponent*) { ++clicks; };
+    Box->OnDblClick = [&](TComponent*) { ++doubleClicks; };
+    const auto [x, y] = ScreenPoint(kBoxBounds.Center());
+    ASSERT_EQ(RunXClient({"xdotool", "mousemove", x, y, "click", "--repeat", "2", "--delay", "50",
+                          "1"})
+                  .ExitCode,
+              0);
+    EXPECT_TRUE(PumpUntil([&] { return doubleClicks == 1; })) << "no double click arrived";
+    EXPECT_EQ(clicks, 1) << "the first press and release stay a click";
+}

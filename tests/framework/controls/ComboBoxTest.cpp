@@ -66,8 +66,8 @@ TEST_F(ComboBoxTest, ALongListScrollsAndOpensAtTheChosenItem) {
     const TRectF first = Box->ItemRect(0), chosen = Box->ItemRect(20);
     EXPECT_TRUE(first.IsEmpty()) << "scrolled away";
     EXPECT_FLOAT_EQ(chosen.Height(), Box->ItemHeight());
-    App.Wheel(*Form, chosen.Center(), 120 * 3);
-    EXPECT_FLOAT_EQ(Box->ItemRect(17).Top, chosen.Top) << "three rows per three notches";
+    App.Wheel(*Form, chosen.Center(), WheelDeltaPerNotch);
+    EXPECT_FLOAT_EQ(Box->ItemRect(17).Top, chosen.Top) << "three rows a notch";
     App.Drag(*Form, Box->ItemRect(17).Center(), {chosen.Center().X, chosen.Center().Y - 44}, 6);
     EXPECT_TRUE(Box->DroppedDown()) << "a drag scrolls rather than picks";
     EXPECT_EQ(Box->ItemIndex(), 20);
@@ -90,4 +90,68 @@ TEST_F(ComboBoxTest, TheOpenListGoesWithItsBoxOrItsForm) {
     other->SetItems({"a", "b"});
     other->DropDown(); // the form is freed with the list open when the test ends
     EXPECT_TRUE(other->DroppedDown());
+}
+
+TEST_F(ComboBoxTest, TheOpenListMovesAHighlightAndOnlyReturnChooses) {
+    Form->SetClientSize({200, 600}); // room for all eight rows below the box
+    std::vector<std::string> items;
+    for (int i = 0; i < 30; ++i) items.push_back("Item " + std::to_string(i));
+    Box->SetItems(items);
+    Box->SetItemIndex(5);
+    Changes = 0;
+    Box->SetFocus();
+    App.PressKey(*Form, vkKeys::Return);
+    ASSERT_TRUE(Box->DroppedDown());
+    EXPECT_EQ(Box->HighlightedIndex(), 5);
+    const int page = 7; // of the eight rows the list shows, one stays in view
+    struct Case {
+        int key, highlighted;
+    };
+    for (const Case& c : {Case{vkKeys::Down, 6}, Case{vkKeys::Down, 7}, Case{vkKeys::Up, 6},
+                          Case{vkKeys::PageDown, 6 + page}, Case{vkKeys::End, 29},
+                          Case{vkKeys::PageUp, 29 - page}, Case{vkKeys::Home, 0}}) {
+        App.PressKey(*Form, c.key);
+        EXPECT_EQ(Box->HighlightedIndex(), c.highlighted) << "key " << c.key;
+        EXPECT_FALSE(Box->ItemRect(c.highlighted).IsEmpty()) << "scrolled into view";
+    }
+    EXPECT_EQ(Box->ItemIndex(), 5) << "moving the highlight chooses nothing";
+    EXPECT_EQ(Changes, 0);
+    App.PressKey(*Form, vkKeys::Escape);
+    EXPECT_FALSE(Box->DroppedDown());
+    EXPECT_EQ(Box->ItemIndex(), 5) << "Escape keeps the item chosen before";
+
+    App.PressKey(*Form, vkKeys::Return);
+    App.PressKey(*Form, vkKeys::Down);
+    App.PressKey(*Form, vkKeys::Down);
+    App.PressKey(*Form, vkKeys::Return);
+    EXPECT_FALSE(Box->DroppedDown());
+    EXPECT_EQ(Box->ItemIndex(), 7);
+    EXPECT_EQ(Changes, 1) << "one change for the one choice";
+
+    Box->DropDown();
+    App.MouseMove(*Form, Box->ItemRect(3).Center());
+    EXPECT_EQ(Box->HighlightedIndex(), 3) << "the pointer highlights the row under it";
+    EXPECT_EQ(Box->ItemIndex(), 7);
+}
+
+TEST_F(ComboBoxTest, TheListOpensAboveWhenThereIsNoRoomBelowAndNeverCoversTheBox) {
+    struct Case {
+        float boxTop;
+        int count;
+        bool above;
+    };
+    for (const Case& c : {Case{10, 4, false}, Case{330, 4, true}, Case{150, 30, false},
+                          Case{250, 30, true}}) {
+        Box->SetPosition({20, c.boxTop});
+        std::vector<std::string> items(std::size_t(c.count), "row");
+        Box->SetItems(items);
+        Box->SetItemIndex(0);
+        Box->DropDown();
+        ASSERT_TRUE(Box->DroppedDown());
+        const TRectF box = Box->AbsoluteRect(), row = Box->ItemRect(0);
+        SCOPED_TRACE(c.boxTop);
+        EXPECT_EQ(row.Bottom <= box.Top, c.above);
+        EXPECT_EQ(row.Top >= box.Bottom, !c.above);
+        Box->CloseDropDown();
+    }
 }

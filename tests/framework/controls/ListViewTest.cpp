@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -254,7 +255,8 @@ TEST_F(ListViewTest, ScrollToMovesTheLeastThatShowsTheRow) {
     }
     List->SetScrollViewPos(0);
     App.Wheel(*Form, {100, 100}, -WheelDeltaPerNotch);
-    EXPECT_EQ(List->ScrollViewPos(), TCustomScrollBox::WheelStep);
+    EXPECT_EQ(List->ScrollViewPos(), TListView::RowsPerWheelNotch * RowHeight)
+        << "a notch scrolls three rows";
 
     List->Items().Clear();
     EXPECT_EQ(List->ScrollViewPos(), 0);
@@ -263,6 +265,53 @@ TEST_F(ListViewTest, ScrollToMovesTheLeastThatShowsTheRow) {
     List->SetScrollViewPos(300);
     EXPECT_EQ(List->ScrollViewPos(), 300) << "rows added inside an update count already";
     List->EndUpdate();
+}
+
+TEST_F(ListViewTest, PageKeysMoveTheSelectionAViewportAtATimeAndTheFocusShows) {
+    Fill(100);
+    List->SetFocus();
+    const int perPage = int(200 / RowHeight); // rows a viewport's height apart
+    for (const auto& [key, expected] :
+         std::vector<std::pair<int, int>>{{vkKeys::PageDown, 0},
+                                          {vkKeys::PageDown, perPage},
+                                          {vkKeys::PageDown, 2 * perPage},
+                                          {vkKeys::PageUp, perPage},
+                                          {vkKeys::End, 99},
+                                          {vkKeys::PageDown, 99},
+                                          {vkKeys::Home, 0},
+                                          {vkKeys::PageUp, 0}}) {
+        App.PressKey(*Form, key);
+        EXPECT_EQ(List->ItemIndex(), expected) << "key " << key;
+    }
+    App.PressKey(*Form, vkKeys::PageDown);
+    const TRectF row = List->GetItemRect(List->ItemIndex());
+    EXPECT_GE(row.Top, 0);
+    EXPECT_LE(row.Bottom, 200) << "the new row is scrolled into view";
+    // A ring in the accent colour marks the focused row at its left edge.
+    const auto ringAt = [this](float y) {
+        const TAlphaColor c = App.Render(*Form).GetPixel(0, int(y));
+        return BlueOf(c) > 200 && RedOf(c) < 100;
+    };
+    EXPECT_TRUE(ringAt(row.Center().Y));
+    List->ResetFocus();
+    EXPECT_FALSE(ringAt(row.Center().Y));
+}
+
+TEST_F(ListViewTest, TheScrollBarDragsTheWayItPointsAndPagesBesideTheThumb) {
+    Fill(100);
+    const float content = 100 * RowHeight;
+    App.Drag(*Form, {197, 10}, {197, 60});
+    // The thumb moved 50 of its travel down: the rows followed it, not the pointer.
+    const float track = 200 - 4, thumb = std::max(20.0f, track * 200 / content);
+    EXPECT_NEAR(List->ScrollViewPos(), 50 / (track - thumb) * (content - 200), 2);
+    EXPECT_EQ(List->ItemIndex(), -1) << "the bar selects no row";
+    const float before = List->ScrollViewPos();
+    App.Click(*Form, {197, 195});
+    EXPECT_NEAR(List->ScrollViewPos(), before + 200, 0.5) << "a press below the thumb pages";
+    // Away from the strip, a drag moves the rows with the pointer as before.
+    const float dragged = List->ScrollViewPos();
+    App.Drag(*Form, {100, 150}, {100, 50});
+    EXPECT_GT(List->ScrollViewPos(), dragged + 50);
 }
 
 TEST_F(ListViewTest, TextColourAndAlignmentComeFromTheTextElement) {

@@ -86,3 +86,29 @@ TEST_F(TrackBarTest, TheTrackFillsUpToTheKnob) {
     EXPECT_GT(BlueOf(filled), RedOf(filled) + 100) << std::hex << filled;
     EXPECT_TRUE(Near(RedOf(empty), GreenOf(empty), 8) && RedOf(empty) < 0xF0) << std::hex << empty;
 }
+
+TEST_F(TrackBarTest, AKnobGrabbedOffCentreDoesNotJumpAndPageKeysAndTheWheelStep) {
+    Bar->SetValue(50);
+    Changes = 0;
+    // Grabbed 8 units right of its centre and let go: it stays.
+    App.Click(*Form, {TrackX(0.5f) + 8, 66});
+    EXPECT_FLOAT_EQ(Bar->Value(), 50);
+    EXPECT_EQ(Changes, 0);
+    App.Drag(*Form, {TrackX(0.5f) + 8, 66}, {TrackX(0.6f) + 8, 66});
+    EXPECT_NEAR(Bar->Value(), 60, 0.01) << "it moves as far as the pointer did";
+
+    Bar->SetFocus();
+    struct Case {
+        int key;
+        float expected;
+    };
+    for (const Case& c : {Case{vkKeys::PageUp, 70}, Case{vkKeys::PageDown, 60},
+                          Case{vkKeys::Home, 0}, Case{vkKeys::PageDown, 0}}) {
+        App.PressKey(*Form, c.key);
+        EXPECT_NEAR(Bar->Value(), c.expected, 0.01) << "key " << c.key;
+    }
+    App.Wheel(*Form, {TrackX(0.5f), 66}, 2 * WheelDeltaPerNotch);
+    EXPECT_NEAR(Bar->Value(), 10, 0.01) << "two notches up, two steps of 5";
+    App.Wheel(*Form, {TrackX(0.5f), 66}, -WheelDeltaPerNotch);
+    EXPECT_NEAR(Bar->Value(), 5, 0.01);
+}

@@ -1,5 +1,7 @@
 #include <kokit/framework/Control.h>
 #include <kokit/framework/Form.h>
+#include <kokit/framework/Rectangle.h>
+#include <kokit/framework/backend/HeadlessApplication.h>
 
 #include <gtest/gtest.h>
 
@@ -134,4 +136,29 @@ TEST_F(FormFixture, FreeingTheControlFromItsOwnClickHandlerIsSafe) {
     form.MouseUp(TMouseButton::Left, {}, 60, 60);
     EXPECT_EQ(form.ObjectAtPoint({60, 60}), back);
     EXPECT_EQ(form.Hovered(), back);
+}
+
+TEST(FormPainting, OnPaintRunsOnlyForControlsInTheRepaintedArea) {
+    THeadlessApplication headless;
+    TForm* form = headless.App().CreateForm<TForm>();
+    form->SetClientSize({200, 200});
+    form->Show();
+    auto* left = new TRectangle(form);
+    left->SetParent(form);
+    left->SetBounds(0, 0, 90, 200);
+    auto* right = new TRectangle(form);
+    right->SetParent(form);
+    right->SetBounds(110, 0, 90, 200);
+    int leftPaints = 0, rightPaints = 0;
+    left->OnPaint = [&](TComponent*, TCanvas&, const TRectF&) { ++leftPaints; };
+    right->OnPaint = [&](TComponent*, TCanvas&, const TRectF&) { ++rightPaints; };
+    headless.Render(*form);
+    EXPECT_EQ(leftPaints, 1);
+    EXPECT_EQ(rightPaints, 1);
+    for (int i = 0; i < 3; ++i) {
+        right->Repaint();
+        headless.Render(*form);
+    }
+    EXPECT_EQ(leftPaints, 1) << "a neighbour repainting leaves it alone";
+    EXPECT_EQ(rightPaints, 4);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 namespace kokit::fw {
 namespace {
 
@@ -35,6 +38,17 @@ TEST(PathDataTest, ArcsTurnClockwiseOnScreenFromPlusX) {
     back.AddArc({0, 0}, {10, 10}, 0, -450); // clamped to one full turn
     EXPECT_NEAR(back.LastPoint().X, 10, 1e-3);
     EXPECT_EQ(back.Count(), 1u + 4 * 3);
+}
+
+TEST(PathDataTest, ArcAndEllipseRejectNonFiniteGeometry) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    TPathData path;
+    EXPECT_THROW(path.AddArc({0, 0}, {10, 10}, 0, nan), std::invalid_argument);
+    EXPECT_THROW(path.AddArc({0, 0}, {10, 10}, inf, 90), std::invalid_argument);
+    EXPECT_THROW(path.AddArc({nan, 0}, {10, 10}, 0, 90), std::invalid_argument);
+    EXPECT_THROW(path.AddEllipse({0, 0, inf, 10}), std::invalid_argument);
+    EXPECT_TRUE(path.IsEmpty()) << "a rejected call adds nothing";
 }
 
 TEST(PathDataTest, HitTestsUseTheFilledShape) {

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace kokit::fw {
 void PrintTo(const TTextRange& r, std::ostream* os) {
@@ -177,4 +178,120 @@ TEST(TextEditModel, CompositionShowsAtTheCaretAndOnlyTheCommitEntersTheText) {
     EXPECT_EQ(model.Text(), "a你") << "the commit obeys MaxLength";
     EXPECT_FALSE(model.SetComposition("", 0));
     EXPECT_EQ(model.ComposedText(), "a你");
+}
+
+// ---- undo and redo ---------------------------------------------------------------------
+
+namespace {
+/// Types a text key by key, as the editors feed the model.
+void TypeKeys(TTextEditModel& model, const std::string& text) {
+    for (char c : text)
+        model.Insert(std::string(1, c));
+}
+} // namespace
+
+TEST(TextEditModelUndo, StepsFollowWordsAndKeepPastesCutsAndDeletesApart) {
+    struct Case {
+        const char* name;
+        void (*edit)(TTextEditModel&);
+        std::vector<std::string> afterEachUndo; // until nothing is left to undo
+    };
+    const Case cases[] = {
+        {"typing merges word by word",
+         [](TTextEditModel& m) { TypeKeys(m, "one two  three"); },
+         {"one two  ", "one ", ""}},
+        {"a caret move ends the step",
+         [](TTextEditModel& m) {
+             TypeKeys(m, "abc");
+             m.MoveCaret(1, false);
+             TypeKeys(m, "X");
+         },
+         {"abc", ""}},
+        {"a paste is its own step",
+         [](TTextEditModel& m) {
+             TypeKeys(m, "ab");
+             m.Insert("PASTE", TEditKind::Block);
+             TypeKeys(m, "cd");
+         },
+         {"abPASTE", "ab", ""}},
+        {"Backspace presses merge, deleting a selection does not",
+         [](TTextEditModel& m) {
+             m.Insert("hello world", TEditKind::Block);
+             m.DeleteBackward(TTextUnit::Character);
+             m.DeleteBackward(TTextUnit::Character);
+             m.Select(0, 2);
+             m.DeleteSelection();
+         },
+         {"hello wor", "hello world", ""}},
+        {"Delete presses merge",
+         [](TTextEditModel& m) {
+             m.Insert("abcdef", TEditKind::Block);
+             m.MoveCaret(1, false);
+             m.DeleteForward(TTextUnit::Character);
+             m.DeleteForward(TTextUnit::Character);
+         },
+         {"abcdef", ""}},
+        {"typing over a selection is one step with the word typed",
+         [](TTextEditModel& m) {
+             m.Insert("old text", TEditKind::Block);
+             m.Select(0, 3);
+             TypeKeys(m, "new");
+         },
+         {"old text", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTextEditModel model(true);
+        c.edit(model);
+        const std::string edited = model.Text();
+        for (const std::string& expected : c.afterEachUndo) {
+            ASSERT_TRUE(model.Undo());
+            EXPECT_EQ(model.Text(), expected);
+        }
+        EXPECT_FALSE(model.CanUndo());
+        while (model.Redo()) {
+        }
+        EXPECT_EQ(model.Text(), edited) << "redo brings every step back";
+    }
+}
+
+TEST(TextEditModelUndo, UndoBringsBackTheSelectionAndANewEditDropsTheRedo) {
+    TTextEditModel model(false);
+    model.Insert("keep cut this", TEditKind::Block);
+    model.Select(5, 3);
+    ASSERT_TRUE(model.DeleteSelection());
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(model.Text(), "keep cut this");
+    EXPECT_EQ(model.SelText(), "cut") << "the removed text comes back selected";
+    ASSERT_TRUE(model.Redo());
+    EXPECT_EQ(model.Text(), "keep  this");
+    EXPECT_EQ(model.CaretPosition(), 5);
+    ASSERT_TRUE(model.Undo());
+    model.Insert("!", TEditKind::Block);
+    EXPECT_FALSE(model.CanRedo());
+}
+
+TEST(TextEditModelUndo, RefusedWhileReadOnlyOrComposingAndClearedByTheProgram) {
+    TTextEditModel model(false);
+    TypeKeys(model, "abc");
+    model.SetReadOnly(true);
+    EXPECT_FALSE(model.Undo());
+    model.SetReadOnly(false);
+    model.SetComposition("ni", 2);
+    EXPECT_FALSE(model.Undo()) << "the input method owns the text being composed";
+    model.SetComposition({}, 0);
+    EXPECT_TRUE(model.CanUndo());
+    model.SetText("from the program");
+    EXPECT_FALSE(model.CanUndo());
+    EXPECT_FALSE(model.CanRedo());
+}
+
+TEST(TextEditModelUndo, ParagraphAtSpansTheLineBetweenBreaks) {
+    TTextEditModel memo(true);
+    memo.SetText("first\nsecond line\n\nlast");
+    EXPECT_EQ(memo.ParagraphAt(0), (TTextRange{0, 5}));
+    EXPECT_EQ(memo.ParagraphAt(5), (TTextRange{0, 5})) << "at the break: the line it ends";
+    EXPECT_EQ(memo.ParagraphAt(9), (TTextRange{6, 11}));
+    EXPECT_EQ(memo.ParagraphAt(18), (TTextRange{18, 0})) << "an empty line";
+    EXPECT_EQ(memo.ParagraphAt(99), (TTextRange{19, 4}));
 }

@@ -1,5 +1,6 @@
 #include <kokit/framework/MainThread.h>
 #include <kokit/framework/Thread.h>
+#include <kokit/framework/backend/HeadlessApplication.h>
 
 #include <gtest/gtest.h>
 
@@ -88,4 +89,23 @@ TEST(Thread, BackgroundWorkIsAwaitedWhileServingTheInbox) {
     TThread::CreateAnonymousThread([&] { TThread::Synchronize([&] { ++done; }); });
     WaitForBackgroundWork();
     EXPECT_EQ(done, 9);
+}
+
+TEST(Thread, QuittingTheApplicationStopsBackgroundWorkThatWaitsForShutdown) {
+    std::atomic<int> stopped{0};
+    {
+        THeadlessApplication app; // manual clock: a plain sleep would never end
+        const auto untilShutdown = [&] {
+            while (SleepUnlessShutdown(1000)) {
+            }
+            EXPECT_TRUE(ShutdownRequested());
+            ++stopped;
+        };
+        TTask::Run(untilShutdown);
+        TThread::CreateAnonymousThread(untilShutdown);
+        while (app.Clock().Sleepers() < 2) std::this_thread::yield();
+        EXPECT_FALSE(ShutdownRequested());
+    }
+    EXPECT_EQ(stopped, 2);
+    EXPECT_FALSE(ShutdownRequested()) << "lowered again for the next application";
 }

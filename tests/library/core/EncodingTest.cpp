@@ -24,6 +24,7 @@ TEST(Encoding, MD5StringDigestsTheBytesOfTheChosenEncoding) {
     // "中文" in GBK is D6 D0 CE C4.
     EXPECT_EQ(MD5String("中文", "GBK"), MD5String("\xD6\xD0\xCE\xC4"));
     EXPECT_THROW(MD5String("abc", "no-such-charset"), std::invalid_argument);
+    EXPECT_EQ(MD5String("中文", ""), MD5String("中文")) << "no encoding name: UTF-8";
 }
 
 TEST(Encoding, Base64RoundTripsAndSkipsLineBreaks) {

@@ -59,6 +59,10 @@ TEST(Helpers, FileToBase64IsOneLineOrEmptyForAMissingFile) {
     EXPECT_EQ(text.size(), 136u);
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(Base64Decode(text), std::vector<std::uint8_t>(100, 0xFF));
+
+    const fs::path unreadable = appDir.Path() / "folder.png"; // exists, but holds no bytes
+    fs::create_directory(unreadable);
+    EXPECT_EQ(FileToBase64(unreadable.string()), "");
 }
 
 TEST(Helpers, FindOrCreateComponentCreatesOnceThenFindsTheNamedPiece) {
@@ -69,8 +73,9 @@ TEST(Helpers, FindOrCreateComponentCreatesOnceThenFindsTheNamedPiece) {
     fresh->SetName("KoMyWait_LayOut_ko");
     EXPECT_EQ(FindOrCreateComponent<fw::TLayout>("KoMyWait_LayOut_ko", owner), fresh);
     EXPECT_EQ(owner.ComponentCount(), 1);
-    EXPECT_THROW(FindOrCreateComponent<fw::TEdit>("KoMyWait_LayOut_ko", owner),
-                 fw::EComponentError);
+    EXPECT_EQ(FindOrCreateComponent<fw::TEdit>("KoMyWait_LayOut_ko", owner), nullptr)
+        << "a piece of another class is not handed out as this one";
+    EXPECT_EQ(owner.ComponentCount(), 1);
 }
 
 TEST(Helpers, DrawBitmapOnBitmapKeepsTheAspectRatioInsideTheMargin) {

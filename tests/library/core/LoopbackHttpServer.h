@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -26,6 +27,12 @@ public:
         std::string Body;
         /// Never answers: the connection stays open and silent until the server stops.
         bool Silent = false;
+        /// When set, sent as the whole reply instead of one made from Status and Body
+        /// (chunked answers, redirects); "{port}" stands for the server's port.
+        std::string Raw = {};
+        /// Answers only after ReleaseHeld (or when the server stops), so a test can
+        /// make requests finish in the order it wants.
+        bool Held = false;
     };
 
     TLoopbackHttpServer() {
@@ -45,6 +52,7 @@ public:
         FThread = std::thread([this] { Serve(); });
     }
     ~TLoopbackHttpServer() {
+        ReleaseHeld();
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = ::write(FStop, &one, sizeof one);
         FThread.join();
@@ -66,6 +74,14 @@ public:
         return "http://127.0.0.1:" + std::to_string(FPort) + path;
     }
     int Requests() const { return FRequests.load(); }
+    /// Lets every held answer go.
+    void ReleaseHeld() {
+        {
+            const std::lock_guard lock(FMutex);
+            FHeldReleased = true;
+        }
+        FHeldRelease.notify_all();
+    }
 
 private:
     void Serve() {
@@ -86,13 +102,17 @@ private:
         {
             const std::lock_guard lock(FMutex);
             const auto found = FAnswers.find(path);
-            answer = found != FAnswers.end() ? found->second : TAnswer{404, "not found", false};
+            answer = found != FAnswers.end() ? found->second : TAnswer{404, "not found"};
             if (answer.Silent) {
                 FClients.push_back(client); // closed when the server stops
                 return;
             }
         }
-        const std::string reply =
+        if (answer.Held) {
+            std::unique_lock lock(FMutex);
+            FHeldRelease.wait(lock, [this] { return FHeldReleased; });
+        }
+        const std::string reply = !answer.Raw.empty() ? WithPort(answer.Raw) :
             "HTTP/1.1 " + std::to_string(answer.Status) +
             " Canned\r\nContent-Length: " + std::to_string(answer.Body.size()) +
             "\r\nConnection: close\r\n\r\n" + answer.Body;
@@ -103,6 +123,13 @@ private:
             sent += std::size_t(n);
         }
         ::close(client);
+    }
+
+    std::string WithPort(std::string raw) const {
+        const std::string key = "{port}";
+        for (std::size_t at; (at = raw.find(key)) != std::string::npos;)
+            raw.replace(at, key.size(), std::to_string(FPort));
+        return raw;
     }
 
     static std::string ReadRequestPath(int client) {
@@ -123,6 +150,8 @@ private:
     std::mutex FMutex;
     std::map<std::string, TAnswer> FAnswers;
     std::vector<int> FClients;
+    std::condition_variable FHeldRelease;
+    bool FHeldReleased = false;
     std::atomic<int> FRequests{0};
 };
 

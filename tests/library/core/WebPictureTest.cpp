@@ -113,6 +113,29 @@ TEST_F(WebPictureTest, ServerThatNeverAnswersIsGivenUpAfterTheResponseTimeOut) {
     EXPECT_FALSE(fs::exists(CacheFile(Server.Url("/silent.png"))));
 }
 
+TEST_F(WebPictureTest, AnswerLongerThanTheCapIsDroppedUnread) {
+    constexpr long long SmallCap = 1000;
+    SetWebPictureSettings({TWebPictureSettings::DefaultConnectTimeoutMs,
+                           TWebPictureSettings::DefaultResponseTimeoutMs, SmallCap});
+    // Noise does not compress, so the picture is well over the cap.
+    fw::TBitmap noise(64, 64);
+    {
+        fw::TBitmapData pixels;
+        ASSERT_TRUE(noise.Map(fw::TMapAccess::Write, pixels));
+        std::uint32_t state = 1;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                pixels.SetPixel(x, y, 0xFF000000u | ((state = state * 1664525u + 1013904223u) >> 8));
+        noise.Unmap(pixels);
+    }
+    const std::vector<std::uint8_t> png = noise.SaveToMemory();
+    ASSERT_GT(png.size(), std::size_t(SmallCap));
+    Server.SetAnswer("/big.png", {200, {png.begin(), png.end()}});
+    Fetch(Server.Url("/big.png"), Picture);
+    EXPECT_EQ(Picture.GetPixel(1, 1), Placeholder);
+    EXPECT_FALSE(fs::exists(CacheFile(Server.Url("/big.png"))));
+}
+
 TEST_F(WebPictureTest, RefusedConnectionLeavesThePicture) {
     std::string url;
     {
@@ -171,6 +194,23 @@ TEST_F(WebPictureTest, PictureOfAnOwnerFreedDuringTheDownloadIsNotTouched) {
 TEST_F(WebPictureTest, PictureWithoutOwnerOrControlIsRefused) {
     EXPECT_THROW(GetAPictureFromWeb(Picture, "x", Server.Url("/red.png"), nullptr),
                  std::invalid_argument);
+}
+
+TEST(WebPictureShutdownTest, QuittingDuringAStalledDownloadEndsPromptly) {
+    test::TTempAppDir appDir;
+    TLoopbackHttpServer server;
+    server.SetAnswer("/silent.png", {200, "", true});
+    fw::TBitmap picture = PlaceholderPicture();
+    auto headless = std::make_unique<fw::THeadlessApplication>();
+    auto* owner = new fw::TControl(&headless->App());
+    GetAPictureFromWeb(picture, "silent", server.Url("/silent.png"), owner);
+    ASSERT_TRUE(headless->WaitUntil([&] { return server.Requests() == 1; }));
+
+    const auto start = std::chrono::steady_clock::now();
+    headless.reset(); // waits for the download worker
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+        << "the response time-out is " << TWebPictureSettings::DefaultResponseTimeoutMs << " ms";
+    EXPECT_EQ(picture.GetPixel(1, 1), Placeholder);
 }
 
 } // namespace

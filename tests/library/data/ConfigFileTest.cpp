@@ -12,6 +12,9 @@
 #include <string>
 #include <system_error>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace kokit {
 namespace {
 
@@ -134,6 +137,39 @@ TEST_F(ConfigFileTest, SavingLeavesNoTemporaryFileBehind) {
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(FilePath().parent_path()))
         ++files;
     EXPECT_EQ(files, 1);
+}
+
+/// The id of a process that has ended (until the system hands it out again).
+pid_t EndedProcessId() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(ConfigFileTest, SavingRemovesTemporaryFilesOfKilledWritersOnly) {
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(getpid());
+    const struct {
+        std::string Leaf;
+        bool Removed;
+    } cases[] = {
+        {"MyConfigs.dll.tmp-" + ended + "-1", true},
+        {"MyConfigs.dll.tmp-" + ended + "-27", true},
+        {"MyConfigs.dll.tmp-" + running + "-999", false}, // may be a write in progress
+        {"MyConfigs.dll.tmp-" + ended + "-1.bak", false},
+        {"MyConfigs.dll.tmp-" + ended, false},
+        {"MyConfigs.dll.tmp-x-1", false},
+        {"Other.dll.tmp-" + ended + "-1", false},
+        {"MyConfigs.dll.old", false},
+    };
+    fs::create_directories(FilePath().parent_path());
+    for (const auto& c : cases)
+        std::ofstream(FilePath().parent_path() / c.Leaf) << "left";
+    ConfigFileSet("a", "1");
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(FilePath().parent_path() / c.Leaf), !c.Removed) << c.Leaf;
+    EXPECT_EQ(ConfigFileGet("a"), "1");
 }
 
 } // namespace

@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <memory>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kokit {
@@ -23,6 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char StoreName[] = "KoSqlite";
+// Long enough for the engine, short enough that a test that waits it out stays fast.
+constexpr int ShortBusyTimeoutMs = 20;
 
 class KoSqliteTest : public ::testing::Test {
 protected:
@@ -53,6 +58,13 @@ protected:
                 row.push_back(table.Fields(i).AsString());
         }
         return rows;
+    }
+    /// A second connection to the same file, as another program would hold it.
+    static std::unique_ptr<TKoSqlite> OtherConnection(const std::string& name = StoreName) {
+        auto store = std::make_unique<TKoSqlite>(nullptr);
+        store->SetName(name);
+        store->SetConnected(true);
+        return store;
     }
     static std::vector<fs::path> FilesIn(const fs::path& dir) {
         std::vector<fs::path> files;
@@ -429,6 +441,95 @@ TEST_F(KoSqliteTest, LoadedStoreStaysClosedWhenConnectedWasStoredFalse) {
     }
     EXPECT_FALSE(store->Connected());
     EXPECT_FALSE(fs::exists(DatabasePath()));
+}
+
+TEST_F(KoSqliteTest, WriteThatCannotCommitIsUndoneAndLaterWritesReachTheFile) {
+    TKoSqlite& store = OpenStore();
+    store.SetBusyTimeout(ShortBusyTimeoutMs);
+    const auto reader = OtherConnection();
+    ASSERT_TRUE(reader->SQL("BEGIN; SELECT count(*) FROM LiShiJiLu"));
+    EXPECT_FALSE(store.SetLiShi("Edit1", "lost")) << "the reader keeps the file from changing";
+    EXPECT_FALSE(store.ConfigSet("lost", "1"));
+    ASSERT_TRUE(reader->SQL("COMMIT"));
+
+    EXPECT_TRUE(store.SetLiShi("Edit1", "kept"));
+    EXPECT_TRUE(store.ConfigSet("name", "TOM"));
+    EXPECT_EQ(Rows(*reader, "select lsvalue from LiShiJiLu"),
+              (std::vector<std::vector<std::string>>{{"kept"}}))
+        << "what answered true is visible to other connections";
+    EXPECT_EQ(reader->ConfigGet("name"), "TOM");
+
+    store.SetConnected(false);
+    store.SetConnected(true);
+    EXPECT_EQ(store.ConfigGet("name"), "TOM");
+    EXPECT_EQ(store.ConfigGet("lost"), "");
+    EXPECT_EQ(Rows(store, "select lsvalue from LiShiJiLu").size(), 1u);
+}
+
+TEST_F(KoSqliteTest, WriteWaitsForAShortLockOfAnotherConnection) {
+    TKoSqlite& store = OpenStore();
+    const auto reader = OtherConnection();
+    ASSERT_TRUE(reader->SQL("BEGIN; SELECT count(*) FROM Config"));
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        reader->SQL("COMMIT");
+    });
+    EXPECT_TRUE(store.ConfigSet("name", "TOM"));
+    release.join();
+    EXPECT_EQ(reader->ConfigGet("name"), "TOM");
+}
+
+TEST_F(KoSqliteTest, StoresOpeningANewFileAtOnceShareOneComplete) {
+    constexpr int Rounds = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        fs::remove_all(DataDir());
+        std::vector<std::unique_ptr<TKoSqlite>> stores;
+        for (int i = 0; i < 2; ++i) {
+            stores.push_back(std::make_unique<TKoSqlite>(nullptr));
+            stores.back()->SetName(StoreName);
+        }
+        std::latch start(2);
+        std::vector<std::thread> openers;
+        for (int i = 0; i < 2; ++i)
+            openers.emplace_back([&, i] {
+                start.arrive_and_wait();
+                stores[std::size_t(i)]->SetConnected(true);
+                stores[std::size_t(i)]->ConfigSet("opener" + std::to_string(i), "1");
+            });
+        for (std::thread& opener : openers)
+            opener.join();
+        stores.clear();
+
+        EXPECT_EQ(FilesIn(DataDir()), std::vector<fs::path>{"KoSqlite.db"})
+            << "nothing moved aside, no half-made file left, in round " << round;
+        TKoSqlite& store = OpenStore();
+        EXPECT_EQ(store.ConfigGet("opener0"), "1") << "round " << round;
+        EXPECT_EQ(store.ConfigGet("opener1"), "1") << "round " << round;
+        delete &store;
+    }
+}
+
+TEST_F(KoSqliteTest, OneStoreServesTwoThreadsWithoutLosingWrites) {
+    TKoSqlite& store = OpenStore();
+    ASSERT_TRUE(store.SQL("PRAGMA synchronous=OFF")); // no disk flush per write: fast
+    constexpr int WritesPerThread = 40;
+    std::latch start(2);
+    auto writer = [&](const std::string& list) {
+        start.arrive_and_wait();
+        for (int i = 0; i < WritesPerThread; ++i) {
+            const std::string entry = std::to_string(i);
+            EXPECT_TRUE(store.SetLiShi(list, entry));
+            EXPECT_TRUE(store.ConfigSet(list + entry, entry));
+            EXPECT_EQ(store.ConfigGet(list + entry), entry);
+            TKoQuery query(nullptr);
+            EXPECT_TRUE(store.GetLiShi(list, query));
+        }
+    };
+    std::thread other(writer, "Edit2");
+    writer("Edit1");
+    other.join();
+    EXPECT_EQ(Rows(store, "select * from LiShiJiLu").size(), std::size_t(2 * WritesPerThread));
+    EXPECT_EQ(Rows(store, "select * from Config").size(), std::size_t(2 * WritesPerThread));
 }
 
 } // namespace

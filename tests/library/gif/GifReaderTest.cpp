@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -196,6 +198,36 @@ TEST(GifReader, DisposalMethodsDecideWhatTheNextFrameStartsFrom) {
     }
 }
 
+TEST(GifReader, RestoringAClearedScreenBringsBackTheColourItWasClearedTo) {
+    // Index 0 is red; frame 0 (disposal 3) clears the 2 × 1 screen to red and paints pixel
+    // 0. Frame 1 paints pixel 1 and makes index 0 transparent, or brings its own palette:
+    // pixel 0 shows the red screen again, not frame 1's idea of the background.
+    const std::vector<TRgb> localPalette{kBlue, kWhite};
+    struct TCase {
+        const char* Name;
+        std::optional<std::uint8_t> Transparent1;
+        std::vector<TRgb> Palette1;
+    };
+    const TCase cases[] = {{"index 0 transparent in frame 1", 0, {}},
+                           {"frame 1 with a local palette", {}, localPalette}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGifTestImage second = Solid(1, 0, 1, 1, 1);
+        second.LocalPalette = c.Palette1;
+        const std::string bytes = TGifTestEncoder(2, 1)
+                                      .GlobalPalette(kFourColors)
+                                      .Control(3)
+                                      .Image(Solid(0, 0, 1, 1, 2))
+                                      .Control(0, 0, c.Transparent1)
+                                      .Image(second)
+                                      .Bytes();
+        const TRead read = ReadBytes(bytes);
+        ASSERT_EQ(read.Frames.size(), 2u);
+        EXPECT_EQ(Pixels(read.Frames[0]), (TPixels{kBluePixel, kRedPixel}));
+        EXPECT_EQ(Pixels(read.Frames[1])[0], kRedPixel);
+    }
+}
+
 TEST(GifReader, ImagesWithoutTheirOwnExtensionInheritTheLastOne) {
     const std::string bytes = TGifTestEncoder(1, 1)
                                   .GlobalPalette(kFourColors)
@@ -384,13 +416,40 @@ TEST(GifReader, FramesBeyondTheMemoryLimitAreRefused) {
     many.GlobalPalette(kFourColors);
     for (int i = 0; i < 20; ++i) many.Image(Solid(0, 0, 10, 10, 1));
     TGifReader reader;
-    const std::uint64_t frameCost = 10 * 10 * 4 + 256;
+    const std::uint64_t frameCost = 10 * 10 * 4 + TGifReader::FrameOverheadBytes;
     reader.SetMemoryLimit(5 * frameCost + 99);
     const TRead read = ReadBytes(many.Bytes(), reader);
     EXPECT_FALSE(read.Complete);
     EXPECT_EQ(read.Frames.size(), 4u); // the fifth would leave no room for its indices
     reader.SetMemoryLimit(TGifReader::DefaultMemoryLimit);
     EXPECT_EQ(ReadBytes(many.Bytes(), reader).Frames.size(), 20u);
+}
+
+TEST(GifReader, CheckReadsTheHeader) {
+    std::istringstream gif(TGifTestEncoder(7, 5, "87a").GlobalPalette(kFourColors).Background(2).Bytes());
+    TGifReader reader;
+    ASSERT_TRUE(reader.Check(gif));
+    EXPECT_EQ(reader.ScreenWidth(), 7);
+    EXPECT_EQ(reader.ScreenHeight(), 5);
+    EXPECT_EQ(reader.Background(), 2);
+    EXPECT_EQ(reader.BitsPerPixel(), 2);
+    EXPECT_EQ(std::string(reader.Header().Version.data(), 3), "87a");
+}
+
+TEST(GifReader, MemoryLimitCountsWhatEachFrameReallyCosts) {
+    constexpr int FrameCount = 500;
+    TGifTestEncoder many(1, 1);
+    many.GlobalPalette(kFourColors);
+    for (int i = 0; i < FrameCount; ++i) many.Image(Solid(0, 0, 1, 1, 1));
+    std::istringstream stream(many.Bytes());
+    TGifReader reader;
+    TGifFrameList frames;
+    const std::size_t before = mallinfo2().uordblks;
+    ASSERT_TRUE(reader.Read(stream, frames));
+    const std::size_t after = mallinfo2().uordblks;
+    if (after <= before) GTEST_SKIP() << "this allocator keeps no statistics";
+    const std::size_t perFrame = (after - before) / FrameCount;
+    EXPECT_LE(perFrame, 4 + TGifReader::FrameOverheadBytes) << "bytes per 1 x 1 frame";
 }
 
 TEST(GifReader, ReadsAndChecksFromTheStreamsCurrentPosition) {

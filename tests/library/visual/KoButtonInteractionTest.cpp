@@ -78,13 +78,21 @@ TEST_F(KoButtonInteractionTest, ReleaseWithinFiveUnitsIsATapAndFartherIsNot) {
     Count(button);
     const std::pair<TPointF, bool> cases[] = {
         {{15, 10}, true}, {{13, 14}, true}, {{16, 10}, false}, {{10, 40}, false}};
-    for (const auto& [release, tap] : cases) {
-        Ups = 0;
-        PressAndRelease(button, {10, 10}, release);
-        EXPECT_EQ(Ups, tap ? 1 : 0) << release.X << "," << release.Y;
-        EXPECT_FALSE(button.IsPressed()) << "the press ends either way";
+    // The press moves the button by PressDistance; the distance is still measured as the
+    // pointer moved, not against the moved button.
+    for (const float pressDistance : {0.0f, 3.0f}) {
+        button.SetPressDistance(pressDistance);
+        for (const auto& [release, tap] : cases) {
+            Ups = 0;
+            const TPointF from = At(button, {10, 10}), to = At(button, release);
+            Headless.MouseDown(*Form, from);
+            Headless.MouseUp(*Form, to);
+            EXPECT_EQ(Ups, tap ? 1 : 0) << release.X << "," << release.Y << " moved by "
+                                        << pressDistance;
+            EXPECT_FALSE(button.IsPressed()) << "the press ends either way";
+        }
     }
-    EXPECT_EQ(Downs, 4);
+    EXPECT_EQ(Downs, 8);
 }
 
 TEST_F(KoButtonInteractionTest, HoverAndPressShowTheirLookAndGiveItBack) {

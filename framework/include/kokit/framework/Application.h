@@ -6,6 +6,8 @@
 #include <kokit/framework/Platform.h>
 
 #include <atomic>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +23,17 @@ public:
     ~TApplication() override;
 
     IPlatform& Platform() const { return *FPlatform; }
+
+    /// Handles what an event handler, timer, queued work or painting let escape. Unset,
+    /// ShowException reports it. Either way the event loop goes on with the next event.
+    std::function<void(TComponent* Sender, const std::exception& E)> OnException;
+    /// Hands the exception being handled (call it inside a catch block) to OnException,
+    /// or to ShowException when that is unset. Never throws.
+    void HandleException(TComponent* Sender) noexcept;
+    /// The default report: a message box in a window, standard error without a display.
+    void ShowException(const std::exception& E);
+    /// Runs one piece of event work; what it throws goes to HandleException.
+    void RunGuarded(const std::function<void()>& work) noexcept;
 
     /// Creates a form owned by the application; the first one becomes the main form.
     template <typename F, typename... Args> F* CreateForm(Args&&... args) {

@@ -94,6 +94,8 @@ public:
 
     /// Narrows the clip to a rectangle (it only ever shrinks until Restore).
     void IntersectClipRect(const TRectF& rect);
+    /// The clip's bounding box in the current coordinates: nothing outside it shows.
+    TRectF ClipBounds() const;
     /// The matrix from logical units to the canvas's origin (identity by default).
     TMatrix Matrix() const { return FMatrix; }
     void SetMatrix(const TMatrix& matrix);

@@ -1,9 +1,14 @@
 #pragma once
 // TComboBox: a drop-down list. The box shows the chosen item; a tap opens the list over
-// the form (below the box, or above it when there is no room), where a tap on a row
-// chooses it and a tap elsewhere closes the list. The list scrolls by dragging and by the
-// wheel when it holds more than DropDownCount rows. While the box has the focus, Up and
-// Down choose the neighbouring item and Return or Space open and close the list.
+// the form (below the box, or above it when there is no room below; never over the box),
+// where a tap on a row chooses it and a tap elsewhere closes the list. The list scrolls
+// by dragging and by the wheel when it holds more than DropDownCount rows.
+//
+// Keys follow the habit the desktop toolkits share. While the list is closed, Up and
+// Down choose the neighbouring item and Return or Space open the list. In the open list,
+// the pointer and Up, Down, Home, End, PageUp and PageDown only move a highlight; Return
+// or Space choose the highlighted item (one OnChange) and Escape closes the list, leaving
+// the chosen item as it was.
 
 #include <kokit/framework/Control.h>
 #include <kokit/framework/TextSettings.h>
@@ -50,6 +55,8 @@ public:
     void DropDown();
     void CloseDropDown();
     bool DroppedDown() const;
+    /// The row the open list highlights (where Return would choose), or -1.
+    int HighlightedIndex() const;
     /// Where the open list shows an item, in form coordinates; empty while the list is
     /// closed or the item is scrolled out of sight.
     TRectF ItemRect(int index) const;
@@ -67,6 +74,8 @@ protected:
 
 private:
     TComboListPopup& Popup();
+    /// Keys for the open list; true when used.
+    bool HandleListKey(int key);
     void PaintArrow(TCanvas& canvas, float opacity) const;
 
     std::vector<std::string> FItems;

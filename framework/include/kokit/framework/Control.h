@@ -33,8 +33,9 @@ inline constexpr int WheelDeltaPerNotch = 120;
 
 /// Key codes as the application sees them.
 namespace vkKeys {
-inline constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, End = 35,
-                     Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46,
+inline constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, PageUp = 33,
+                     PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
+                     Down = 40, Insert = 45, Delete = 46,
                      HardwareBack = 137, VolumeDown = 174, VolumeUp = 175;
 }
 

@@ -152,6 +152,8 @@ private:
     TControl* FCaptured = nullptr;
     TControl* FHovered = nullptr;
     TControl* FPressedTarget = nullptr;
+    /// The window system marks the press of a double click; its click is a double click.
+    bool FPressedDouble = false;
     TRectF FDirty;
     std::unique_ptr<TBitmap> FBuffer;
     std::unique_ptr<IWindow> FWindow;

@@ -7,6 +7,7 @@
 // text in double or single quotes is copied as it stands.
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace kokit::fw {
@@ -36,5 +37,11 @@ std::string FormatDateTime(const std::string& format, const TDateTimeParts& t,
 std::string DateToStr(const TDateTimeParts& t);
 std::string TimeToStr(const TDateTimeParts& t);
 std::string DateTimeToStr(const TDateTimeParts& t);
+
+/// Reads a date written in the order of ShortDateFormat's year, month and day (any
+/// non-digits separate the three numbers; a year of one or two digits is in 2000 …
+/// 2099). Empty when the text holds no such valid date.
+std::optional<std::chrono::year_month_day> TryStrToDate(
+    const std::string& text, const TFormatSettings& settings = FormatSettings());
 
 } // namespace kokit::fw

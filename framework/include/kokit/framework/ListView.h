@@ -4,7 +4,10 @@
 // O(log n), so a list of 100 000 rows scrolls like one of 100. Rows show a text, a detail
 // and a picture as elements ("T", "D", "I") that an appearance places; a tap selects a
 // row and reports which element it hit. It scrolls with the kinetic model of the scroll
-// boxes (drag, fling, wheel). Rows are never deleted by a swipe.
+// boxes (drag, fling, wheel: three rows a notch); the bar along the right edge shows
+// under the pointer and can be dragged. Up, Down, Home, End, PageUp and PageDown move the
+// selection while the view has the focus, which a ring round the selected row shows.
+// Rows are never deleted by a swipe.
 
 #include <kokit/framework/Control.h>
 #include <kokit/framework/ListItemAppearance.h>
@@ -21,6 +24,7 @@ namespace kokit::fw {
 
 class TListRowRenderer;
 class TRowOffsets;
+class TScrollBarDrag;
 class TTimer;
 
 using TListViewItemEvent = std::function<void(TComponent* Sender, TListViewItem& AItem)>;
@@ -36,6 +40,9 @@ public:
     static constexpr TAlphaColor DefaultSeparatorColor = 0xFFE0E0E0;
     static constexpr TAlphaColor DefaultEmptyTextColor = 0xFF8E8E93;
     static constexpr float EmptyTextSize = 14;
+    /// Rows one notch of the wheel scrolls.
+    static constexpr int RowsPerWheelNotch = 3;
+    static constexpr float FocusRingWidth = 2;
 
     explicit TListView(TComponent* AOwner);
     ~TListView() override;
@@ -116,6 +123,8 @@ public:
     void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) override;
     void KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
 
 protected:
     void Paint(TCanvas& canvas) override;
@@ -142,6 +151,10 @@ private:
     void UpdateScrollRange();
     void ShowBarsForAWhile();
     void ClickItem(int index, TPointF local);
+    /// The row a page above (pages < 0) or below a row: the one a viewport's height away.
+    int RowAPageFrom(int row, int pages) const;
+    bool InBarStrip(TPointF local) const;
+    void PaintFocusRing(TCanvas& canvas, float opacity);
     void PaintRows(TCanvas& canvas, float opacity);
     void PaintRow(TCanvas& canvas, const TListViewItem& item, const TRectF& rect, float opacity);
     void PaintSeparator(TCanvas& canvas, const TRectF& row, float opacity);
@@ -151,6 +164,7 @@ private:
     std::unique_ptr<TRowOffsets> FOffsets;
     std::unique_ptr<TListRowRenderer> FRenderer;
     TScrollCalculations FScroll{false, true};
+    std::unique_ptr<TScrollBarDrag> FBarDrag;
     TTimer* FHideBarsTimer;
     TListViewItem* FSelected = nullptr;
     float FItemHeight = DefaultItemHeight;

@@ -15,6 +15,11 @@ bool CheckSynchronize(TTimeMs timeoutMs = 0);
 /// Called from any thread whenever work is posted, so the event loop can wake up.
 void SetMainThreadWakeHandler(std::function<void()> wake);
 
+/// Called inside the catch block when work handed over by TThread::Queue throws (no
+/// one waits for it to take the error); without a handler the error is dropped.
+/// Synchronize hands its work's error back to the waiting thread instead.
+void SetQueuedWorkExceptionHandler(std::function<void()> handler);
+
 /// At application shutdown: pending and future Synchronize calls return false without
 /// running; queued work is dropped. OpenMainThreadQueue accepts work again.
 void CloseMainThreadQueue();
@@ -22,5 +27,10 @@ void OpenMainThreadQueue();
 
 /// Blocks (serving the inbox) until every anonymous thread and pool task has finished.
 void WaitForBackgroundWork();
+
+/// Raises the shutdown signal that ShutdownRequested reads and wakes every sleeper on the
+/// clock; ClearShutdown lowers it again (for the next application of the process).
+void RequestShutdown();
+void ClearShutdown();
 
 } // namespace kokit::fw

@@ -39,6 +39,7 @@ public:
     void QuadCurveTo(TPointF control, TPointF end);
     void ClosePath();
 
+    /// Throws std::invalid_argument for a rectangle that is not finite.
     void AddEllipse(const TRectF& rect);
     /// A closed rectangle; the chosen corners are shaped by cornerType with radii
     /// clamped to half the width and height.
@@ -50,7 +51,8 @@ public:
                            TSides sides, TCornerType cornerType = TCornerType::Round);
     /// An elliptical arc around center. Angles are degrees, 0 pointing along +x and
     /// positive angles turning clockwise on screen (y grows downwards). Continues the
-    /// current sub-path with a line to the arc's start when there is one.
+    /// current sub-path with a line to the arc's start when there is one. Throws
+    /// std::invalid_argument when any argument is infinite or not a number.
     void AddArc(TPointF center, TPointF radius, float startAngle, float sweepAngle);
     void AddPath(const TPathData& other);
 

@@ -59,8 +59,15 @@ public:
     virtual TSizeF ScreenSize() const = 0;
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    /// The X11 primary selection: the text selected last anywhere, which the middle
+    /// button pastes. Platforms without one (the default) keep nothing.
+    virtual bool HasPrimarySelection() const { return false; }
+    virtual std::string PrimarySelectionText() const { return {}; }
+    virtual void SetPrimarySelectionText(const std::string& /*text*/) {}
     /// Shows a blocking message box.
     virtual void ShowMessage(const std::string& title, const std::string& message) = 0;
+    /// Tells the user about an error that no handler of the application took care of.
+    virtual void ShowException(const std::string& message) = 0;
     /// Sets when the on-screen keyboard shows by itself. Desktops have no such keyboard
     /// and ignore it.
     virtual void SetVKAutoShowMode(TVKAutoShowMode mode) = 0;

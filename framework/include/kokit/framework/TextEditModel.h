@@ -5,6 +5,8 @@
 // many) so that the one-line edit and the memo share them. Nothing here paints or knows
 // about keys; the editors translate input into these operations.
 
+#include <kokit/framework/TextEditHistory.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -32,7 +34,8 @@ public:
     int Length() const { return int(FText.size()); }
     /// Replaces the whole text, as the program (not the user) does: the read-only flag
     /// and the character filter do not apply, MaxLength does. Damaged UTF-8 becomes
-    /// U+FFFD. The caret goes to the end. False when the text stayed the same.
+    /// U+FFFD. The caret goes to the end and the undo history is cleared (its steps
+    /// belonged to the old text). False when the text stayed the same.
     bool SetText(const std::string& utf8);
 
     bool ReadOnly() const { return FReadOnly; }
@@ -67,16 +70,27 @@ public:
     int PreviousPosition(int from, TTextUnit unit) const;
     /// The word, run of spaces or run of punctuation at a position (for a double click).
     TTextRange WordAt(int pos) const;
+    /// The paragraph at a position, without its line break (for a triple click); the
+    /// whole text of a one-line edit.
+    TTextRange ParagraphAt(int pos) const;
 
     // Editing by the user. Each returns false when it changed nothing, for example when
     // read-only, when every character was filtered out or when the text is full.
-    /// Replaces the selection with the text, cut to the room MaxLength leaves.
-    bool Insert(const std::string& utf8);
+    /// Replaces the selection with the text, cut to the room MaxLength leaves. kind says
+    /// how the edit joins the undo history: typing merges, a paste is a step of its own.
+    bool Insert(const std::string& utf8, TEditKind kind = TEditKind::Typing);
     bool DeleteSelection();
     /// Deletes the selection, or else the character or word before the caret.
     bool DeleteBackward(TTextUnit unit);
     /// Deletes the selection, or else the character or word after the caret.
     bool DeleteForward(TTextUnit unit);
+
+    // Undo and redo. Each step brings back the text, the caret and the selection as they
+    // were on its side of the edit; both are refused while read-only or composing.
+    bool CanUndo() const { return !FReadOnly && !Composing() && FHistory.CanUndo(); }
+    bool CanRedo() const { return !FReadOnly && !Composing() && FHistory.CanRedo(); }
+    bool Undo();
+    bool Redo();
 
     // The input method's composition: text being composed at the caret, shown but not
     // yet part of Text. Committing it arrives as Insert.
@@ -96,7 +110,11 @@ private:
     /// Normalises text as it enters: line breaks for the line mode, no control characters.
     std::u32string Normalised(const std::string& utf8) const;
     std::u32string Filtered(std::u32string text) const;
-    void Replace(int start, int length, const std::u32string& with);
+    /// The one way the user's edits change the text; each is recorded for Undo.
+    void Replace(int start, int length, const std::u32string& with, TEditKind kind);
+    /// Puts an edit's text back (undo) or in again (redo), without recording it.
+    void ApplyFromHistory(int start, int length, const std::u32string& with, int caret,
+                          int anchor);
     void TextReplaced();
     int Clamp(int pos) const;
 
@@ -110,6 +128,7 @@ private:
     std::string FFilterUtf8;
     std::string FCompositionUtf8;
     int FCompositionLength = 0, FCompositionCursor = 0;
+    TTextEditHistory FHistory;
 };
 
 } // namespace kokit::fw

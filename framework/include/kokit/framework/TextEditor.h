@@ -1,9 +1,19 @@
 #pragma once
 // TCustomTextEditor: what the one-line edit and the memo share — the editing model, the
-// caret, keys, pointer selection, the clipboard, the input method, focus and the change
-// events. The two editors only add what differs: the line mode, the layout box and what
-// Return does.
+// caret, keys, pointer selection, the clipboard, undo, the context menu, the input
+// method, focus and the change events. The two editors only add what differs: the line
+// mode, the layout box and what Return does.
+//
+// The pointer follows the habits GTK, Qt and the phones share: a double click selects a
+// word, a triple click the paragraph (the whole text of a one-line edit); dragging past
+// the edge keeps scrolling and selecting while the button is held. The right button (or
+// a long press of a finger) opens a menu with Cut, Copy, Paste and Select All, enabled
+// as they apply; it first moves the caret to the pointer unless it pressed on the
+// selection. Where the desktop has an X11 primary selection, selected text becomes it and
+// the middle button pastes it at the pointer. Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z
+// redo (see TTextEditHistory for how typing forms steps).
 
+#include <kokit/framework/Clock.h>
 #include <kokit/framework/Control.h>
 #include <kokit/framework/TextEditModel.h>
 #include <kokit/framework/TextSettings.h>
@@ -15,7 +25,9 @@
 namespace kokit::fw {
 
 class TCaret;
+class TContextMenu;
 class TTextEditView;
+class TTimer;
 
 /// The on-screen keyboard a phone shows for an editor; desktops only store it.
 enum class TVirtualKeyboardType {
@@ -45,6 +57,11 @@ public:
     static constexpr TAlphaColor PromptColor = 0xFFA8A8A8;
     static constexpr float CornerRadius = 4;
     static constexpr float TextPadding = 6;
+    /// A press this soon after a double click, and this near it, is a triple click.
+    static constexpr TTimeMs TripleClickInterval = 500;
+    static constexpr float TripleClickSlop = 4;
+    /// How often a selection dragged past the edge scrolls on (ms).
+    static constexpr int AutoScrollInterval = 50;
 
     ~TCustomTextEditor() override;
 
@@ -94,6 +111,17 @@ public:
     void CutToClipboard();
     void PasteFromClipboard();
 
+    // Undo and redo of the user's edits; a text set by the program starts a new history.
+    bool CanUndo() const { return FModel.CanUndo(); }
+    bool CanRedo() const { return FModel.CanRedo(); }
+    void Undo();
+    void Redo();
+
+    /// Opens the context menu at a local point (as a right click does).
+    void ShowContextMenu(TPointF local);
+    /// The open context menu, or nullptr.
+    TContextMenu* ContextMenu() const;
+
     /// Raised when the text is committed: Return in an edit, leaving the editor, or a
     /// change by the program; only when it differs from the text committed last.
     TNotifyEvent OnChange;
@@ -111,6 +139,7 @@ public:
     void KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) override;
     void TextInput(const std::string& utf8) override;
     void TextComposition(const std::string& utf8, int cursor) override;
+    void Gesture(const TGestureEventInfo& EventInfo, bool& Handled) override;
     void DoEnter() override;
     void DoExit() override;
 
@@ -145,6 +174,17 @@ protected:
     TTextEditModel& EditModel() { return FModel; }
 
 private:
+    void PressLeft(TPointF p, TShiftState shift);
+    /// The right button or a long press: the caret comes to the pointer unless it is on
+    /// the selection, then the menu opens.
+    void OpenMenuAt(TPointF p);
+    void PastePrimarySelection(TPointF p);
+    /// Offers a new selection to the desktop's primary selection.
+    void PublishSelection();
+    /// Starts or stops scrolling on while the pointer selects beyond the text box.
+    void UpdateAutoScroll();
+    void AutoScrollStep();
+    void StopSelecting();
     /// Runs a key with its editing meaning; false when it has none here.
     bool HandleKey(int key, TShiftState shift);
     bool HandleShortcut(int key, TShiftState shift);
@@ -164,6 +204,13 @@ private:
     mutable bool FLayoutDirty = true;
     bool FFrameless = false;
     bool FSelecting = false;
+    bool FPressByMouse = false; // a mouse (not a finger) holds the left button down
+    TPointF FPointer;           // where the selecting pointer is, local
+    TTimer* FAutoScrollTimer;
+    TTimeMs FLastDoubleClick = -1; // < 0: no double click to turn into a triple one
+    TPointF FDoubleClickAt;
+    TTextRange FPublishedSelection;
+    TWeakRef<TContextMenu> FMenu; // on the form while open; owned by this editor
     TVirtualKeyboardType FKeyboardType = TVirtualKeyboardType::Default;
     TReturnKeyType FReturnKeyType = TReturnKeyType::Default;
     std::string FCommittedText;

@@ -55,6 +55,15 @@ private:
     std::atomic<bool> FFinished{false};
 };
 
+/// Raised while the application object is destroyed, before it waits for its background
+/// work (anonymous threads and pool tasks): work that may wait long — a transfer, a poll,
+/// a sleep — checks it and ends early, so quitting never waits on it. A TThread is
+/// stopped by its owner instead (Terminate).
+bool ShutdownRequested();
+/// Sleeps ms on the framework clock; returns false, at once or as soon as it is raised,
+/// when shutdown is requested.
+bool SleepUnlessShutdown(TTimeMs ms);
+
 /// The shared pool for short background tasks.
 class TTask {
 public:

@@ -1,6 +1,9 @@
 #pragma once
-// TTrackBar: a horizontal slider. The user drags the knob, or taps the track to put it
-// there; arrow keys step it while the bar has the focus.
+// TTrackBar: a horizontal slider. The user drags the knob (grabbed anywhere on it, it
+// does not jump to centre under the pointer), or taps the track to put it there. While
+// the bar has the focus, arrow keys step it, PageUp and PageDown move a tenth of the
+// range, Home and End go to the ends; each notch of the wheel is one step (up and away
+// from the user increase it, as Qt and GTK both do).
 
 #include <kokit/framework/Control.h>
 
@@ -37,6 +40,7 @@ public:
     void MouseMove(TShiftState Shift, float X, float Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     void KeyDown(int& Key, char32_t& KeyChar, TShiftState Shift) override;
+    void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) override;
 
 protected:
     void Paint(TCanvas& canvas) override;
@@ -47,10 +51,14 @@ private:
     float TrackLength() const;
     float ValueAt(float x) const;
     float KeyStep() const;
+    float PageStep() const;
+    void DragTo(float x);
     float Snap(float v) const;
 
     float FMin = 0, FMax = 10, FValue = 0, FFrequency = 0;
-    bool FDragging = false;
+    bool FDragging = false, FGrabbedKnob = false;
+    float FGrabOffset = 0; // from the knob's centre to where the pointer took it
+    float FPressX = 0;
 };
 
 } // namespace kokit::fw

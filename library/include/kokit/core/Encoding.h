@@ -35,8 +35,9 @@ std::unique_ptr<fw::TBitmap> Base64ToBitmap(std::string_view Text);
 std::unique_ptr<std::stringstream> Base64ToStream(std::string_view Text);
 
 /// The MD5 digest (RFC 1321) of Text's bytes in Encoding, as 32 upper-case hexadecimal
-/// digits. Encoding is a character set name ICU knows ("UTF-8", "GBK", "UTF-16LE" …);
-/// Text itself is UTF-8. Throws std::invalid_argument for an unknown encoding.
+/// digits. Encoding is a character set name ICU knows ("UTF-8", "GBK", "UTF-16LE" …), or
+/// empty for UTF-8; Text itself is UTF-8. Throws std::invalid_argument for an unknown
+/// encoding.
 std::string MD5String(std::string_view Text, std::string_view Encoding = "UTF-8");
 
 /// A newly generated random GUID (version 4) as 32 upper-case hexadecimal digits, without

@@ -22,14 +22,10 @@ class TTextSettings;
 } // namespace fw
 
 /// Owner's component called Name; when there is none, a new T owned by Owner, left
-/// unnamed so that the caller knows to name, place and configure it once. Throws
-/// fw::EComponentError when the component of that name is not a T.
+/// unnamed so that the caller knows to name, place and configure it once. nullptr when
+/// the component of that name is not a T (the name is taken: nothing can be made).
 template <typename T> T* FindOrCreateComponent(std::string_view Name, fw::TComponent& Owner) {
-    if (fw::TComponent* found = Owner.FindComponent(Name)) {
-        if (auto* typed = dynamic_cast<T*>(found)) return typed;
-        throw fw::EComponentError("The component \"" + std::string(Name) +
-                                  "\" exists but is of another class than asked for");
-    }
+    if (fw::TComponent* found = Owner.FindComponent(Name)) return dynamic_cast<T*>(found);
     return new T(&Owner);
 }
 
@@ -44,7 +40,7 @@ int GetTextWidth(const fw::TText& TextControl, const std::string& Text, float He
 int GetTextWidth(const fw::TTextSettings& Settings, const std::string& Text, float Height);
 
 /// The Base64 text of a file's bytes as one unbroken line; empty when there is no file
-/// at FileName. Throws std::system_error naming the file when it exists but cannot be read.
+/// at FileName or it cannot be read.
 std::string FileToBase64(const std::string& FileName);
 
 /// The path of FileName in the application's "data" directory (created if missing). With

@@ -19,10 +19,14 @@ class TControl;
 struct TWebPictureSettings {
     static constexpr int DefaultConnectTimeoutMs = 5000;
     static constexpr int DefaultResponseTimeoutMs = 10000;
+    static constexpr long long DefaultMaxPictureBytes = 64LL * 1024 * 1024;
 
     int ConnectTimeoutMs = DefaultConnectTimeoutMs;
     /// The longest wait for the next bytes of an answer.
     int ResponseTimeoutMs = DefaultResponseTimeoutMs;
+    /// A longer answer is dropped as a failure: an endless or huge answer must not fill
+    /// the memory.
+    long long MaxPictureBytes = DefaultMaxPictureBytes;
 };
 
 /// The settings later requests use (process-wide; safe from any thread).
@@ -41,7 +45,8 @@ using TPictureTarget = std::function<fw::TBitmap*()>;
 /// no limit). Then, on the main thread, the picture Target finds is replaced and
 /// Control, while it lives, repainted. Any failure (no connection, an error status, a
 /// time-out, no picture) leaves the picture as it was. A cache file that turns out not to
-/// be a picture is removed and the address fetched again.
+/// be a picture is removed and the address fetched again. Answers longer than
+/// the settings' MaxPictureBytes count as failures.
 void GetAPictureFromWeb(TPictureTarget Target, const std::string& CacheFileName,
                         const std::string& Url, fw::TControl* Control, int FitWidth = 0,
                         int FitHeight = 0);

@@ -7,13 +7,18 @@
 // vector depends only on the key, so a setting is found by the cipher text of its name.
 // A file that does not open under DateBasePassword (wrong password, damaged or foreign)
 // is never deleted: it is renamed to "<Name>.unreadable-<YYYYMMDD-HHMMSS>.db" beside the
-// original and a new, empty store is opened in its place.
+// original and a new, empty store is opened in its place. A new database file is built
+// under a temporary name and linked into place only when none is there yet, so a second
+// program or store opening the same new file never sees it half made.
 //
-// Main thread only. Default passwords: see StoreDefaults.h.
+// Meant for the main thread; calls from other threads are serialised, never interleaved.
+// Default passwords: see StoreDefaults.h.
 
 #include <kokit/framework/Component.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -42,6 +47,11 @@ public:
     const std::string& AESPassword() const { return FAESPassword; }
     /// Settings stored under another key text are no longer found after a change.
     void SetAESPassword(const std::string& Value);
+
+    /// How long an operation waits while another connection holds the file before it
+    /// fails, in milliseconds.
+    int BusyTimeout() const { return FBusyTimeout; }
+    void SetBusyTimeout(int Milliseconds);
 
     bool Connected() const { return FConnected; }
     /// Opening creates the folder, the file and the two tables when missing. Throws
@@ -80,19 +90,24 @@ protected:
 
 private:
     friend class TKoQuery;
+    /// Held for the whole of every operation on the connection.
+    std::unique_lock<std::recursive_mutex> Lock() const {
+        return std::unique_lock<std::recursive_mutex>(FMutex);
+    }
     /// The open connection; throws ESqliteError when the store is closed.
     TSqliteConnection& Connection();
     TTextCipher& Cipher();
 
     void Open();
     void OpenConnection();
-    void MoveUnreadableFileAside(const std::string& path) const;
-    void CreateMissingTables();
+    void CreateDatabaseFile(const std::string& path) const;
     void TryChangePassword(const std::string& oldPassword, const std::string& newPassword) const;
 
+    mutable std::recursive_mutex FMutex;
     std::string FDateBasePassword;
     std::string FAESPassword;
-    bool FConnected = false;
+    int FBusyTimeout;
+    std::atomic<bool> FConnected = false;
     /// While loading: the password the file was under before the first password change.
     std::optional<std::string> FPasswordBeforeLoading;
     std::unique_ptr<TSqliteConnection> FConnection;

@@ -27,8 +27,12 @@ public:
     /// false) before the frames read so far, the next one and the colour indices of the
     /// image being decoded would together pass the memory limit, so that a tiny file that
     /// announces a huge screen or countless frames cannot exhaust memory. Each frame also
-    /// counts a small fixed bookkeeping cost.
+    /// counts FrameOverheadBytes.
     static constexpr std::uint64_t DefaultMemoryLimit = std::uint64_t(512) << 20;
+    /// What a frame costs beyond its pixels: its list entry, its bitmap object and image
+    /// surface, and the reader's bookkeeping while it reads (about 850 bytes measured with
+    /// glibc's allocator, rounded up).
+    static constexpr std::uint64_t FrameOverheadBytes = 1024;
 
     TGifReader() = default;
     virtual ~TGifReader() = default;
@@ -52,6 +56,7 @@ public:
     /// decimal (the way resource compilers name numbered resources), e.g. "#101".
     virtual bool ReadRes(int ResId, TGifFrameList& AFrameList);
     /// Whether the stream holds a GIF header at its current position, which is restored.
+    /// The 13 bytes read are kept as Header (when there were 13).
     virtual bool Check(std::istream& Stream);
     /// The same for a file; a file that cannot be opened or read answers false.
     virtual bool Check(const std::string& FileName);

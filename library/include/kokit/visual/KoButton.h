@@ -10,12 +10,13 @@
 #include <kokit/visual/KoBitmap.h>
 #include <kokit/visual/KoButtonGroupColors.h>
 #include <kokit/visual/KoButtonTags.h>
+#include <kokit/visual/KoGifSource.h>
+#include <kokit/visual/KoTapInteraction.h>
 #include <kokit/visual/KoTextP.h>
 
 #include <array>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,6 @@ class TImageList;
 namespace kokit {
 
 class TGifPlayer;
-class TKoButtonLockOut;
 
 /// Arrangement and behaviour family of a TKoButton.
 enum class TButtonMode {
@@ -62,10 +62,10 @@ public:
     static constexpr fw::TAlphaColor TipFontColor = 0xFFFFFFFF;
     static constexpr int NoGroup = -1;
     /// The farthest (in local units) a release may lie from its press and still be a tap.
-    static constexpr float TapTolerance = 5;
+    static constexpr float TapTolerance = kokit::TapTolerance;
     /// The lock-out waits in steps of this many milliseconds, plus LockOutExtraSteps.
-    static constexpr int LockOutStepMs = 10;
-    static constexpr int LockOutExtraSteps = 2;
+    static constexpr int LockOutStepMs = kokit::LockOutStepMs;
+    static constexpr int LockOutExtraSteps = kokit::LockOutExtraSteps;
 
     explicit TKoButton(fw::TComponent* AOwner);
     ~TKoButton() override;
@@ -219,15 +219,15 @@ public:
     /// An animated GIF for picture slot 1. Takes effect only while the button is being
     /// loaded or designed (a designer keeps the animation in the form as Base64 text);
     /// at run time a write changes nothing.
-    const std::string& GifFile() const { return FGifFile; }
-    void SetGifFile(const std::string& v);
+    const std::string& GifFile() const { return FGif.GifFile(); }
+    void SetGifFile(const std::string& v) { FGif.SetGifFile(v); }
     /// The animation as Base64 text: a non-empty write shows its first frame in slot 1
     /// at once and plays it; an empty write keeps the current animation.
-    const std::string& GifFileBase64Str() const { return FGifFileBase64Str; }
-    void SetGifFileBase64Str(const std::string& v);
+    const std::string& GifFileBase64Str() const { return FGif.GifFileBase64Str(); }
+    void SetGifFileBase64Str(const std::string& v) { FGif.SetGifFileBase64Str(v); }
     /// The button's player. With an animation it comes back reloaded and stopped, so the
     /// caller decides when it plays; without one it is the existing player, if any.
-    TGifPlayer* GifPlayer();
+    TGifPlayer* GifPlayer() { return FGif.GifPlayer(); }
 
     /// The display scale of the button's window (1 without one), read now and kept.
     float GetScreenScale();
@@ -268,12 +268,6 @@ private:
         fw::TAlphaColor Text1Color = 0, Text2Color = 0, StrokeColor = 0; // the own ones
         std::array<fw::TAlphaColor, SlotCount> PictureColors{}; // 0 = not changed
     };
-    /// What pressing changed, to give back at the release (or when the pointer leaves).
-    struct TPressState {
-        bool Active = false;
-        fw::TPointF Position;
-        float Opacity = 1;
-    };
 
     // Pointer, keys and the lock-out (KoButtonInteraction.cpp).
     void ShowHover();
@@ -310,11 +304,6 @@ private:
     /// The progress value at a point along the track (the span times the share of the
     /// track before the point); nothing off the track or outside the progress modes.
     std::optional<double> ProgressAt(fw::TPointF point, bool edgesIncluded);
-
-    // Animated picture (KoButtonGif.cpp).
-    TGifPlayer& EnsureGifPlayer();
-    /// Loads the player from the animation stream into slot 1's picture, stopped.
-    void ReloadGifPlayer();
 
     template <typename T> void SetReference(T*& field, T* value);
     bool IsReferenced(const fw::TComponent* AComponent) const;
@@ -371,13 +360,11 @@ private:
 
     float FX = 0, FY = 0; // where the pointer went down, local
     THoverState FHover;
-    TPressState FPress;
+    TKoPressFeedback FPress; // given back at the release or when the pointer leaves
     TKoButtonGroupColors FGroupColors{*this};
     std::unique_ptr<fw::TBitmap> FCheckBoxBitmap; // slot 1's unchecked picture
-    std::unique_ptr<TKoButtonLockOut> FLockOut;
-    std::string FGifFile, FGifFileBase64Str;
-    std::unique_ptr<std::stringstream> FGifStream; // the decoded animation
-    TGifPlayer* FGifPlayer = nullptr;              // owned as a component
+    std::unique_ptr<TKoTapLockOut> FLockOut;
+    TKoGifSource FGif{*this, [this]() -> fw::TBitmap& { return KoBitmap1().Bitmap(); }};
 };
 
 } // namespace kokit

@@ -32,7 +32,8 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, int realTimeoutMs = 5000);
 
     // Input, in form coordinates. While a modal loop runs, input aimed at another form
-    // is dropped, as the window system does.
+    // is dropped, as the window system does. As from a real event loop, what a handler
+    // throws goes to the application's exception handler, not to the caller.
     void MouseDown(TCommonCustomForm& form, TPointF p, TShiftState shift = {},
                    TMouseButton button = TMouseButton::Left);
     void MouseMove(TCommonCustomForm& form, TPointF p, TShiftState shift = {});
@@ -66,6 +67,8 @@ public:
     const TBitmap& Render(TCommonCustomForm& form) { return form.Render(); }
 
 private:
+    void Deliver(const std::function<void()>& event) { FApp->RunGuarded(event); }
+
     TManualClock FClock;
     THeadlessPlatform* FPlatform = nullptr;
     std::unique_ptr<TApplication> FApp;

@@ -1,6 +1,6 @@
 #pragma once
-// A backend without a display: forms render into bitmaps, message boxes and the
-// clipboard are recorded, and the file dialog answers from a list the test prepared, or
+// A backend without a display: forms render into bitmaps, message boxes, unhandled
+// exceptions and the clipboard are recorded, and the file dialog answers from a list the test prepared, or
 // is the in-app file chooser, driven by queued user steps.
 
 #include <kokit/framework/Platform.h>
@@ -25,7 +25,17 @@ public:
     TSizeF ScreenSize() const override { return FScreen; }
     std::string ClipboardText() const override { return FClipboard; }
     void SetClipboardText(const std::string& text) override { FClipboard = text; }
+    /// Records the primary selection, as an X11 desktop keeps one.
+    bool HasPrimarySelection() const override { return true; }
+    std::string PrimarySelectionText() const override { return FPrimarySelection; }
+    void SetPrimarySelectionText(const std::string& text) override { FPrimarySelection = text; }
     void ShowMessage(const std::string& title, const std::string& message) override;
+    /// Writes the error to standard error and keeps it for TakeReportedExceptions.
+    void ShowException(const std::string& message) override;
+    /// The errors reported by every headless application of the process since the last
+    /// call, oldest first. The test runner fails a test that leaves any behind: an
+    /// exception that reached the default report went unnoticed.
+    static std::vector<std::string> TakeReportedExceptions();
     std::optional<std::string> OpenFileDialog(const std::string& title,
                                               const std::vector<TFileFilter>& filters) override;
     void SetVKAutoShowMode(TVKAutoShowMode mode) override { FVKAutoShowMode = mode; }
@@ -51,7 +61,7 @@ private:
     friend class THeadlessWindow;
     float FScale;
     TSizeF FScreen;
-    std::string FClipboard;
+    std::string FClipboard, FPrimarySelection;
     std::vector<std::string> FMessages;
     std::deque<std::optional<std::string>> FFileAnswers;
     std::deque<std::function<void()>> FUserSteps;

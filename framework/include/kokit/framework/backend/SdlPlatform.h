@@ -59,7 +59,12 @@ public:
     TSizeF ScreenSize() const override;
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
+    /// X11 and Wayland have a primary selection; other video drivers do not.
+    bool HasPrimarySelection() const override;
+    std::string PrimarySelectionText() const override;
+    void SetPrimarySelectionText(const std::string& text) override;
     void ShowMessage(const std::string& title, const std::string& message) override;
+    void ShowException(const std::string& message) override;
     std::optional<std::string> OpenFileDialog(const std::string& title,
                                               const std::vector<TFileFilter>& filters) override;
     /// A desktop has no on-screen keyboard to switch.
