@@ -42,6 +42,11 @@ std::vector<TKoButton*> AddEntries(TDemoScreen& screen, std::span<const TScreenE
     return buttons;
 }
 
+void OnTap(TKoButton& entry, std::function<void()> action) {
+    entry.OnMouseUp = [action = std::move(action)](TComponent*, TMouseButton, TShiftState, float,
+                                                   float) { action(); };
+}
+
 TMemo* AddMemo(TDemoScreen& screen, const std::string& name,
                const std::vector<std::string>& lines, float height) {
     auto* memo = new TMemo(&screen);

@@ -9,6 +9,7 @@
 #include <kokit/framework/Memo.h>
 #include <kokit/visual/KoButton.h>
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct TScreenEntryDef {
 /// Full-width one-text buttons, top to bottom, in table order.
 std::vector<kokit::TKoButton*> AddEntries(TDemoScreen& screen,
                                           std::span<const TScreenEntryDef> entries);
+
+/// Runs action when the entry is tapped (its OnMouseUp, which a drag does not raise).
+void OnTap(kokit::TKoButton& entry, std::function<void()> action);
 
 /// A read-only memo holding lines, height units high.
 kokit::fw::TMemo* AddMemo(TDemoScreen& screen, const std::string& name,

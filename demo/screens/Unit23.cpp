@@ -9,6 +9,7 @@
 #include <kokit/framework/Application.h>
 
 #include <chrono>
+#include <utility>
 
 namespace pkokit {
 
@@ -21,6 +22,10 @@ const TScreenRegistration kRegistration{23, [](TComponent* owner) { return new T
 
 constexpr float kMemoHeight = 250;
 constexpr char kTestName[] = "测试值";
+
+/// What "保存3个设置值" saves and "取出上面保存的设置值" reads back.
+constexpr std::pair<const char*, const char*> kSettings[] = {
+    {"name", "TOM"}, {"姓名", "张三"}, {"身高", "180cm"}};
 
 constexpr TScreenEntryDef kEntries[] = {
     {"KoButton35", "保存3个设置值"},
@@ -47,14 +52,11 @@ TForm23::TForm23(TComponent* AOwner) : TDemoScreen(AOwner, 23) {
     FDMemTable1->SetName("FDMemTable1");
 
     const auto entries = AddEntries(*this, kEntries);
-    const auto onTap = [](TKoButton* b, std::function<void()> action) {
-        b->OnMouseUp = [action](TComponent*, TMouseButton, TShiftState, float, float) { action(); };
-    };
-    onTap(entries[0], [this] { KoButton35MouseUp(); });
-    onTap(entries[1], [this] { KoButton3MouseUp(); });
+    OnTap(*entries[0], [this] { KoButton35MouseUp(); });
+    OnTap(*entries[1], [this] { KoButton3MouseUp(); });
     // entries[2], "修改为新的密码", has nothing to do in this demonstration.
-    onTap(entries[3], [this] { KoButton2MouseUp(); });
-    onTap(entries[4], [this] { KoButton4MouseUp(); });
+    OnTap(*entries[3], [this] { KoButton2MouseUp(); });
+    OnTap(*entries[4], [this] { KoButton4MouseUp(); });
 
     Memo1 = AddMemo(*this, "Memo1", kExplanation, kMemoHeight);
 }
@@ -68,8 +70,8 @@ TKoSqlite* TForm23::Store() const {
 void TForm23::KoButton35MouseUp() {
     TKoSqlite* store = Store();
     if (!store) return;
-    const bool saved = store->ConfigSet("name", "TOM") & store->ConfigSet("姓名", "张三") &
-                       store->ConfigSet("身高", "180cm");
+    bool saved = true;
+    for (const auto& [name, value] : kSettings) saved = store->ConfigSet(name, value) && saved;
     ShowMessage(saved ? "保存完毕" : "保存失败：数据库没有打开或无法写入");
 }
 
@@ -77,7 +79,7 @@ void TForm23::KoButton3MouseUp() {
     TKoSqlite* store = Store();
     if (!store) return;
     try {
-        for (const char* name : {"name", "姓名", "身高"})
+        for (const auto& [name, value] : kSettings)
             AddMemoLine(*Memo1, std::string(name) + ":" + store->ConfigGet(name));
     } catch (const std::exception& e) {
         ShowMessage(std::string("读取设置值失败：") + e.what());

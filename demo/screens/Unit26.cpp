@@ -35,12 +35,9 @@ TForm26::TForm26(TComponent* AOwner) : TDemoScreen(AOwner, 26) {
     KoGesturePassword1->SetOnSwitchUsers([](TComponent*) { ShowMessage("执行点击【切换用户】的代码"); });
 
     const auto entries = AddEntries(*this, kEntries);
-    const auto onTap = [](TKoButton* b, std::function<void()> action) {
-        b->OnMouseUp = [action](TComponent*, TMouseButton, TShiftState, float, float) { action(); };
-    };
-    onTap(entries[0], [this] { KoButton35MouseUp(); });
-    onTap(entries[1], [this] { KoButton3MouseUp(); });
-    onTap(entries[2], [this] { KoButton1MouseUp(); });
+    OnTap(*entries[0], [this] { KoButton35MouseUp(); });
+    OnTap(*entries[1], [this] { KoButton3MouseUp(); });
+    OnTap(*entries[2], [this] { KoButton1MouseUp(); });
 
     Edit1 = AddEdit(*this, "Edit1");
     Memo1 = AddMemo(*this, "Memo1",

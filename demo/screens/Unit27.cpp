@@ -40,12 +40,9 @@ TForm27::TForm27(TComponent* AOwner) : TDemoScreen(AOwner, 27) {
 
     BuildAppearanceRow();
     const auto entries = AddEntries(*this, kEntries);
-    const auto onTap = [](TKoButton* b, std::function<void()> action) {
-        b->OnMouseUp = [action](TComponent*, TMouseButton, TShiftState, float, float) { action(); };
-    };
-    onTap(entries[0], [this] { KoButton35MouseUp(); });
-    onTap(entries[1], [this] { KoButton3MouseUp(); });
-    onTap(entries[2], [this] { KoButton1MouseUp(); });
+    OnTap(*entries[0], [this] { KoButton35MouseUp(); });
+    OnTap(*entries[1], [this] { KoButton3MouseUp(); });
+    OnTap(*entries[2], [this] { KoButton1MouseUp(); });
 
     Edit1 = AddEdit(*this, "Edit1");
     Memo1 = AddMemo(*this, "Memo1", {"这是一个通用的图形密码输入界面", "（正确密码为85247）"},

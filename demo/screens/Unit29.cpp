@@ -73,7 +73,10 @@ TForm29::TForm29(TComponent* AOwner) : TDemoScreen(AOwner, 29) {
                 TTextAlign::Center);
     StackInColumn(*this, *Button_zhuce, kButtonHeight);
 
-    OnResize = [this](TComponent*) { KoNumericKeypad1->hide(); };
+    OnResize = [this](TComponent*) {
+        KoMobileBars1->SetMobileBar();
+        KoNumericKeypad1->hide();
+    };
     OnClose = [](TComponent*, TCloseAction&) {
         SetVKAutoShowMode(TVKAutoShowMode::DefinedBySystem);
     };

@@ -2,12 +2,14 @@
 
 #include "PointerFollower.h"
 #include "ScreenArt.h"
+#include "ScreenParts.h"
 
 #include <string>
 
 namespace kokit {
 
 using namespace kokit::fw;
+using screens::MakeText;
 
 namespace {
 
@@ -27,18 +29,6 @@ constexpr float kGridSize = 280, kGridTopMargin = 200;
 constexpr float kHitSize = 48, kCellPictureSize = 45, kDigitSize = 33, kDigitFontSize = 20;
 constexpr TAlphaColor kDigitColor = 0xFF666666;
 constexpr float kLinkBarHeight = 50, kLinkBarBottom = 10, kLinkWidth = 129, kLinkFontSize = 15;
-
-TText* MakeText(TComponent* owner, TFmxObject* parent, const std::string& name,
-                const std::string& text, float fontSize, TAlphaColor color) {
-    auto* t = new TText(owner);
-    t->SetName(name);
-    t->SetParent(parent);
-    t->SetText(text);
-    t->TextSettings().Font().SetSize(fontSize);
-    t->TextSettings().SetFontColor(color);
-    t->SetHitTest(false);
-    return t;
-}
 
 TFloatAnimation* MakeFade(TControl* target, float stop, float seconds, float delay = 0) {
     auto* a = new TFloatAnimation(target);
@@ -180,9 +170,7 @@ TText* TFormGesturePassword::BuildLink(const std::string& name, const std::strin
     TText* link = MakeText(this, bar, name, text, kLinkFontSize, kLinkColor);
     link->SetWidth(kLinkWidth);
     link->SetAlign(side);
-    link->SetHitTest(true);
-    link->OnMouseEnter = [link](TComponent*) { link->TextSettings().SetFontColor(kLinkHoverColor); };
-    link->OnMouseLeave = [link](TComponent*) { link->TextSettings().SetFontColor(kLinkColor); };
+    screens::MakeLink(*link, kLinkColor, kLinkHoverColor);
     return link;
 }
 

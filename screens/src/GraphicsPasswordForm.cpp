@@ -1,12 +1,14 @@
 #include <kokit/screens/GraphicsPasswordForm.h>
 
 #include "ScreenArt.h"
+#include "ScreenParts.h"
 
 #include <string>
 
 namespace kokit {
 
 using namespace kokit::fw;
+using screens::MakeText;
 
 namespace {
 
@@ -34,18 +36,6 @@ constexpr float kLinkTop = 540, kLinkWidth = 153, kLinkHeight = 50, kLinkFontSiz
 constexpr float kRightLinkLeft = 159;
 /// The looks' pictures are drawn at the size a cell's picture has on the designed grid.
 constexpr float kLookPictureSize = 64;
-
-TText* MakeText(TComponent* owner, TFmxObject* parent, const std::string& name,
-                const std::string& text, float fontSize, TAlphaColor color) {
-    auto* t = new TText(owner);
-    t->SetName(name);
-    t->SetParent(parent);
-    t->SetText(text);
-    t->TextSettings().Font().SetSize(fontSize);
-    t->TextSettings().SetFontColor(color);
-    t->SetHitTest(false);
-    return t;
-}
 
 TImage* MakeTemplate(TComponent* owner, TFmxObject* parent, const std::string& name) {
     auto* image = new TImage(owner);
@@ -135,9 +125,7 @@ TText* TFormGraphicsPassword::BuildLink(const std::string& name, const std::stri
     TText* link = MakeText(this, this, name, text, kLinkFontSize, kLinkColor);
     link->SetBounds(left, kLinkTop, kLinkWidth, kLinkHeight);
     link->SetAnchors(anchors);
-    link->SetHitTest(true);
-    link->OnMouseEnter = [link](TComponent*) { link->TextSettings().SetFontColor(kLinkHoverColor); };
-    link->OnMouseLeave = [link](TComponent*) { link->TextSettings().SetFontColor(kLinkColor); };
+    screens::MakeLink(*link, kLinkColor, kLinkHoverColor);
     return link;
 }
 

@@ -22,6 +22,16 @@ fw::TText* MakeText(fw::TComponent* owner, fw::TFmxObject* parent, const std::st
     return t;
 }
 
+void MakeLink(fw::TText& text, fw::TAlphaColor color, fw::TAlphaColor hoverColor) {
+    fw::TText* link = &text;
+    link->SetHitTest(true);
+    link->TextSettings().SetFontColor(color);
+    link->OnMouseEnter = [link, hoverColor](fw::TComponent*) {
+        link->TextSettings().SetFontColor(hoverColor);
+    };
+    link->OnMouseLeave = [link, color](fw::TComponent*) { link->TextSettings().SetFontColor(color); };
+}
+
 fw::TImage* MakeIconButton(fw::TComponent* owner, fw::TFmxObject* parent, const std::string& name,
                            TScreenIcon icon, float width, float height, fw::TAlphaColor color) {
     auto* image = new fw::TImage(owner);

@@ -1,6 +1,6 @@
 #pragma once
-// Builders the full-screen windows share: texts, picture buttons and the translucent
-// top bar with a back button, a title and a button at the right end.
+// Builders the full-screen windows share: texts, links, picture buttons and the
+// translucent top bar with a back button, a title and a button at the right end.
 
 #include "ScreenIcons.h"
 
@@ -14,6 +14,9 @@ namespace kokit::screens {
 
 fw::TText* MakeText(fw::TComponent* owner, fw::TFmxObject* parent, const std::string& name,
                     const std::string& text, float fontSize, fw::TAlphaColor color);
+
+/// Makes a text a link: it takes presses and shows hoverColor while the pointer is over it.
+void MakeLink(fw::TText& text, fw::TAlphaColor color, fw::TAlphaColor hoverColor);
 
 /// A picture button: hover dims it to 0.4, leaving restores it.
 fw::TImage* MakeIconButton(fw::TComponent* owner, fw::TFmxObject* parent, const std::string& name,
