@@ -1,6 +1,9 @@
 #include "DemoStyle.h"
 
+#include <kokit/framework/TextLayout.h>
 #include <kokit/visual/KoButtonPresets.h>
+
+#include <algorithm>
 
 namespace pkokit {
 
@@ -80,12 +83,20 @@ void SetCardLook(TKoButton& button) {
     button.SetPressOpacity(0.8f);
 }
 
+float FittedFontSize(const std::string& caption, float width) {
+    TFont font;
+    font.SetSize(kActionFontSize);
+    const float needed = MeasureText(caption, font).Width;
+    return needed <= width ? kActionFontSize
+                           : std::max(kActionMinFontSize, kActionFontSize * width / needed);
+}
+
 TKoButton* CreateActionButton(TComponent* owner, TFmxObject* parent, const std::string& name,
                              const std::string& caption, float width, float height) {
-    constexpr float fontSize = 15.1f;
     const float radius = height / 2;
     TKoButton* entry = CreateButton(owner, parent, name, TButtonMode::bmOneText, width, height);
-    SetSlotText(entry->KoText1(), caption, fontSize, TAlphaColors::White, TTextAlign::Center);
+    SetSlotText(entry->KoText1(), caption, FittedFontSize(caption, width - 2 * kActionTextInset),
+                TAlphaColors::White, TTextAlign::Center);
     SetSolidFill(*entry, kTitleBarBlue);
     RemoveStroke(*entry);
     entry->SetXRadius(radius);

@@ -58,6 +58,14 @@ inline constexpr kokit::fw::TAlphaColor kTomato = 0xFFFF6347;
 /// The showcases' light look: white, a faint outline, rounded corners, a faint hover.
 void SetCardLook(kokit::TKoButton& button);
 inline constexpr float kActionMargin = 10;
+inline constexpr float kActionFontSize = 15.1f;
+/// Room an action button's caption keeps from its rounded ends.
+inline constexpr float kActionTextInset = 14;
+/// A caption too long for its button is drawn smaller, down to this size, to stay whole.
+inline constexpr float kActionMinFontSize = 11;
+
+/// The action font size at which caption fits in width on one line.
+float FittedFontSize(const std::string& caption, float width);
 
 /// The showcase screens' action button: a blue pill with a white caption. Full width,
 /// it is aligned to the top of parent below what is already there; narrower, it is

@@ -9,8 +9,8 @@ using namespace kokit::fw;
 
 namespace {
 constexpr float kSideMargin = 10, kGap = 10;
-constexpr float kEntryRadius = 6, kEntryFontSize = 16.1f;
 constexpr float kEditHeight = 40;
+
 constexpr float kMemoFontSize = 14;
 } // namespace
 
@@ -22,23 +22,16 @@ void StackInColumn(TDemoScreen& screen, TControl& control, float height) {
     control.SetAlign(TAlignLayout::Top);
 }
 
+TKoButton* AddEntry(TDemoScreen& screen, const std::string& name, const std::string& caption,
+                    std::function<void()> onTap) {
+    TKoButton* entry = CreateActionButton(&screen, screen.Layout_Form, name, caption);
+    if (onTap) OnTap(*entry, std::move(onTap));
+    return entry;
+}
+
 std::vector<TKoButton*> AddEntries(TDemoScreen& screen, std::span<const TScreenEntryDef> entries) {
     std::vector<TKoButton*> buttons;
-    const float width = screen.ClientWidth() - 2 * kSideMargin;
-    for (const TScreenEntryDef& def : entries) {
-        TKoButton* b = CreateButton(&screen, screen.Layout_Form, def.Name,
-                                    TButtonMode::bmOneText, width, kEntryHeight,
-                                    [&](TKoButton& button) { button.KoText1().SetText(def.Caption); });
-        SetSolidFill(*b, kTitleBarBlue);
-        RemoveStroke(*b);
-        b->SetXRadius(kEntryRadius);
-        b->SetYRadius(kEntryRadius);
-        SetSlotText(b->KoText1(), def.Caption, kEntryFontSize, TAlphaColors::White,
-                    TTextAlign::Center);
-        b->SetPressOpacity(0.6f);
-        StackInColumn(screen, *b, kEntryHeight);
-        buttons.push_back(b);
-    }
+    for (const TScreenEntryDef& def : entries) buttons.push_back(AddEntry(screen, def.Name, def.Caption));
     return buttons;
 }
 

@@ -21,7 +21,12 @@ struct TScreenEntryDef {
     const char* Caption; ///< its KoText1
 };
 
-/// Full-width one-text buttons, top to bottom, in table order.
+/// A full-width entry (the showcases' action button) below the ones before it; onTap
+/// runs when it is tapped.
+kokit::TKoButton* AddEntry(TDemoScreen& screen, const std::string& name,
+                           const std::string& caption, std::function<void()> onTap = {});
+
+/// Full-width entries, top to bottom, in table order.
 std::vector<kokit::TKoButton*> AddEntries(TDemoScreen& screen,
                                           std::span<const TScreenEntryDef> entries);
 

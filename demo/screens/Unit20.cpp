@@ -2,7 +2,6 @@
 
 #include "../ScreenRegistry.h"
 #include "ScreenEntries.h"
-#include "ShowcaseEntries.h"
 
 #include <kokit/framework/Application.h>
 
@@ -27,10 +26,10 @@ TForm20::TForm20(TComponent* AOwner) : TDemoScreen(AOwner, 20) {
     OpenDialog1->SetName("OpenDialog1");
     OpenDialog1->SetFilter(PictureFileFilter);
 
-    AddShowcaseEntry(*this, "KoButton35", "单次扫描二维码或一维码", [this] { KoButton35MouseUp(); });
-    AddShowcaseEntry(*this, "KoButton3", "连续扫描二维码或一维码", [this] { KoButton3MouseUp(); });
-    AddShowcaseEntry(*this, "KoButton1", "扫描一张图片", [this] { KoButton1MouseUp(); });
-    Memo1 = AddShowcaseMemo(*this, "Memo1", kMemoHeight);
+    AddEntry(*this, "KoButton35", "单次扫描二维码或一维码", [this] { KoButton35MouseUp(); });
+    AddEntry(*this, "KoButton3", "连续扫描二维码或一维码", [this] { KoButton3MouseUp(); });
+    AddEntry(*this, "KoButton1", "扫描一张图片", [this] { KoButton1MouseUp(); });
+    Memo1 = AddMemo(*this, "Memo1", {}, kMemoHeight);
 }
 
 void TForm20::KoButton35MouseUp() {

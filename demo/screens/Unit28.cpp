@@ -1,8 +1,9 @@
 #include "Unit28.h"
 
+#include "ScreenEntries.h"
+
 #include "../ScreenRegistry.h"
 #include "MediaSamples.h"
-#include "ShowcaseEntries.h"
 
 namespace pkokit {
 
@@ -19,9 +20,9 @@ TForm28::TForm28(TComponent* AOwner) : TDemoScreen(AOwner, 28) {
     KoViewAImage1->SetName("KoViewAImage1");
     KoViewAImage1->AbitmapToView() = LandscapePicture();
 
-    AddShowcaseEntry(*this, "KoButton35", "直接查看指定的图片", [this] { KoViewAImage1->ViewAImage(&Image1->Bitmap()); });
-    AddShowcaseEntry(*this, "KoButton3", "查看控件事先赋值的图片", [this] { KoViewAImage1->ViewAImage(); });
-    AddShowcaseEntry(*this, "KoButton1", "如果没有图片可看(点击后上面按钮就失效了)", [this] {
+    AddEntry(*this, "KoButton35", "直接查看指定的图片", [this] { KoViewAImage1->ViewAImage(&Image1->Bitmap()); });
+    AddEntry(*this, "KoButton3", "查看控件事先赋值的图片", [this] { KoViewAImage1->ViewAImage(); });
+    AddEntry(*this, "KoButton1", "如果没有图片可看(点击后上面按钮就失效了)", [this] {
         KoViewAImage1->AbitmapToView().SetSize(0, 0);
         KoViewAImage1->ViewAImage();
     });

@@ -1,7 +1,8 @@
 #include "Unit30.h"
 
+#include "ScreenEntries.h"
+
 #include "../ScreenRegistry.h"
-#include "ShowcaseEntries.h"
 
 namespace pkokit {
 
@@ -16,7 +17,7 @@ const TScreenRegistration kRegistration(30, [](TComponent* owner) { return new T
 TForm30::TForm30(TComponent* AOwner) : TDemoScreen(AOwner, 30) {
     KoGetACustomPic1 = new TKoGetACustomPic(this);
     KoGetACustomPic1->SetName("KoGetACustomPic1");
-    TKoButton* open = AddShowcaseEntry(*this, "KoButton35", "打开一张图片并裁剪后返回", {});
+    TKoButton* open = AddEntry(*this, "KoButton35", "打开一张图片并裁剪后返回", {});
     open->OnMouseUp = [this](TComponent* sender, TMouseButton, TShiftState, float, float) { KoButton35MouseUp(sender); };
 
     Image1 = new TImage(this);
