@@ -11,14 +11,14 @@ using namespace kokit;
 using namespace kokit::fw;
 
 namespace {
-constexpr float kSideMargin = 5, kEntryHeight = 48, kEntryFontSize = 16.1f;
+constexpr float kSideMargin = 5, kShowcaseEntryHeight = 48, kEntryFontSize = 16.1f;
 constexpr float kEntryWidth = 320 - 2 * kSideMargin;
 constexpr TAlphaColor kEntryFill = 0xFFFFFFFF, kEntryHover = 0xFFF5F5F5;
 } // namespace
 
 TKoButton* AddShowcaseEntry(TDemoScreen& screen, const std::string& name, const std::string& caption,
                             std::function<void()> onTap) {
-    TKoButton* b = CreateButton(&screen, screen.Layout_Form, name, TButtonMode::bmOneText, kEntryWidth, kEntryHeight);
+    TKoButton* b = CreateButton(&screen, screen.Layout_Form, name, TButtonMode::bmOneText, kEntryWidth, kShowcaseEntryHeight);
     b->SetAlign(TAlignLayout::Top);
     b->SetMargins({kSideMargin, kSideMargin, kSideMargin, 0});
     SetSlotText(b->KoText1(), caption, kEntryFontSize, kEntryTextColor, TTextAlign::Center);
@@ -38,12 +38,6 @@ TMemo* AddShowcaseMemo(TDemoScreen& screen, const std::string& name, float heigh
     memo->SetAlign(TAlignLayout::Top);
     memo->SetMargins({kSideMargin, kSideMargin, kSideMargin, 0});
     return memo;
-}
-
-void AddMemoLine(TMemo& memo, const std::string& line) {
-    memo.Lines().Add(line);
-    const float end = memo.ContentBounds().Height() - memo.Height();
-    memo.SetViewportPosition({0, std::max(0.f, end)});
 }
 
 } // namespace pkokit

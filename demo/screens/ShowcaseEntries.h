@@ -19,7 +19,4 @@ kokit::TKoButton* AddShowcaseEntry(TDemoScreen& screen, const std::string& name,
 /// A memo below the entries, height units high.
 kokit::fw::TMemo* AddShowcaseMemo(TDemoScreen& screen, const std::string& name, float height);
 
-/// Adds a line and scrolls so that it is visible.
-void AddMemoLine(kokit::fw::TMemo& memo, const std::string& line);
-
 } // namespace pkokit

@@ -1,6 +1,7 @@
 #include "Unit20.h"
 
 #include "../ScreenRegistry.h"
+#include "ScreenEntries.h"
 #include "ShowcaseEntries.h"
 
 #include <kokit/framework/Application.h>

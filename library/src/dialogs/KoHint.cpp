@@ -153,6 +153,8 @@ bool TKoHint::Show(fw::TControl* Sender, const std::string& aHinttext, float aFo
     if (text->Width() >= wrapWidth) {
         text->SetMaxSize({wrapWidth, fw::TTextLayout::MaxLayoutSize});
         text->TextSettings().SetWordWrap(true);
+        // Lines broken at the wrap width, then the box kept that wide.
+        text->SetAutoSize(false);
         text->SetWidth(wrapWidth);
     }
     text->SetPosition({0, TextTop});
