@@ -1,6 +1,5 @@
 #include <kokit/dialogs/KoDialogToast.h>
 
-#include <kokit/core/Helpers.h>
 #include <kokit/core/Version.h>
 #include <kokit/framework/Animation.h>
 #include <kokit/framework/Clock.h>
@@ -129,12 +128,14 @@ void TKoDialogToast::ShowOnMainThread(const std::string& astr, float delay, fw::
     if (auto* f = dynamic_cast<fw::TCommonCustomForm*>(form)) area = {f->ClientWidth(), f->ClientHeight()};
     else if (auto* c = dynamic_cast<fw::TControl*>(form)) area = {c->Width(), c->Height()};
     fw::TText& text = *box->Text;
+    // Sized to its text, wrapping within the form less the allowance.
+    text.SetAlign(fw::TAlignLayout::None);
+    text.SetMaxSize({std::max(0.f, area.Width - FormAllowance), std::max(0.f, area.Height - FormAllowance)});
     text.SetText(astr);
-    const fw::TTextSettings& settings = text.TextSettings();
-    const float maxWidth = std::max(0.f, area.Width - FormAllowance);
-    const float maxHeight = std::max(0.f, area.Height - FormAllowance);
-    const float textWidth = std::min(float(GetTextWidth(settings, astr, maxHeight)), maxWidth);
-    const float textHeight = std::min(float(GetTextHeight(settings, astr, textWidth)), maxHeight);
+    text.SetAutoSize(true);
+    text.SetAutoSize(false);
+    const float textWidth = text.Width(), textHeight = text.Height();
+    text.SetAlign(fw::TAlignLayout::Client);
     box->SetSize(textWidth + TextRoomX, textHeight + TextRoomY);
 
     const float x = (area.Width - box->Width()) / 2;

@@ -71,8 +71,10 @@ TEST_F(PopupMenuTest, HorizontalItemsFitTheirTexts) {
 
 TEST_F(PopupMenuTest, EachWayOfClosingAnswersOnce) {
     Menu->Show(Recorder(), nullptr, 40, 300);
-    Click(Item(2));
-    Click(Item(1));
+    fw::TControl* third = Item(2);
+    fw::TControl* second = Item(1);
+    Click(third);
+    Click(second);
     EXPECT_FALSE(Menu->HardwareBack_CancelDialogs()) << "already answered";
     Settle();
     Menu->Show(Recorder(), nullptr, 40, 300);
