@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev
   libcairo2-dev libpango1.0-dev fonts-noto-cjk fonts-dejavu-core
   libpng-dev libjpeg-dev
-  libcurl4-openssl-dev libssl-dev openssl
+  libcurl4-openssl-dev libssl-dev openssl curl
   libsqlcipher-dev
   libzxing-dev libicu-dev
   qrencode zint
