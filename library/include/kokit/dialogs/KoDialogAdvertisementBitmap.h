@@ -55,7 +55,8 @@ public:
     /// The Back key: closes an open overlay as Cancel does (true), else false.
     bool HardwareBack_CancelDialogs();
 
-    bool IsShowing() const { return FCloser && !FCloser->Closing(); }
+    /// An overlay is open: not answered, and its pieces not freed with their form.
+    bool IsShowing() const { return FCloser && !FCloser->Closing() && FBackground && FLayout; }
 
 private:
     void Answer(bool tapped);
