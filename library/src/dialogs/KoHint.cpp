@@ -129,7 +129,9 @@ bool TKoHint::Show(fw::TControl* Sender, const std::string& aHinttext, float aFo
     const fw::TPointF spot{spotX + origin.X, spotY + origin.Y};
     const fw::TSizeF formSize{form->ClientWidth(), form->ClientHeight()};
 
-    delete FBubble.Get(); // one bubble per form; a closing one goes at once
+    // One bubble per form, whichever hint showed it; a closing one goes at once.
+    delete FBubble.Get();
+    delete form->FindComponent(BubbleName);
     auto* bubble = new fw::TCalloutRectangle(form);
     bubble->SetName(BubbleName);
     bubble->Fill().SetColor(aFillColor ? aFillColor : FFillColor);

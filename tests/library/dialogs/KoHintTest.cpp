@@ -83,6 +83,11 @@ TEST_F(HintTest, ShowsOncePerFormAndControlAlsoAfterARestart) {
     other->SetBounds(20, 200, 120, 40);
     EXPECT_TRUE(Hint->Show(other, "other"));
     EXPECT_EQ(Bubble()->Parent(), other) << "a second hint replaces the first bubble";
+
+    ConfigFileClear();
+    TKoHint second(Form); // another hint component on the same form
+    EXPECT_TRUE(second.Show(Button, "third"));
+    EXPECT_EQ(Bubble()->Parent(), Button) << "still one bubble on the form";
 }
 
 TEST_F(HintTest, LongTextWrapsSoTheBubbleIs226Wide) {
