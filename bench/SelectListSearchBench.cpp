@@ -1,10 +1,15 @@
 // Searching a select list of 10 000 Chinese lines: building the search entries (pinyin
 // initials and syllables of every line), then each keystroke's filter and refill of the
 // list view, against a plain substring filter over the same lines refilling the same view.
+// Each pinyin keystroke is paired with the characters it stands for, and the lines are
+// drawn from characters whose pinyin no other one shares a letter sequence with, so both
+// filters keep the very same rows (checked before measuring): the ratio is the price of
+// matching by pinyin, not of refilling a different number of rows.
 // Goal: under 5 ms per keystroke and within 2× the plain filter (median; the 95th
 // percentile is reported too).
 
 #include <kokit/dialogs/KoDialogSelectList.h>
+#include <kokit/dialogs/SelectListSheet.h>
 #include <kokit/framework/Form.h>
 #include <kokit/framework/ListView.h>
 #include <kokit/framework/backend/HeadlessApplication.h>
@@ -15,22 +20,29 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kLines = 10000;
-/// Keystrokes of a search, each filtering anew: a pinyin initial, then two, then a
-/// syllable's start.
-const std::vector<std::string> kKeystrokes = {"z", "zh", "zho", "b", "bj", "h"};
+
+/// A search as typed, a keystroke at a time: pinyin from a Latin keyboard, and the
+/// characters each keystroke stands for.
+struct TKeystroke {
+    std::string Pinyin;
+    std::string Characters;
+};
+const std::vector<TKeystroke> kKeystrokes = {
+    {"z", "州"}, {"zh", "州"}, {"zho", "州"}, {"b", "北"}, {"bj", "北京"}, {"x", "西"}};
 
 std::vector<std::string> ChineseLines() {
-    // Common characters, combined into lines of two to six by a fixed generator.
-    const std::string characters =
-        "中国北京上海广州深圳天津重庆南京杭州成都武汉西安长沙郑州济南青岛大连沈阳哈尔滨"
-        "长春石家庄太原呼和浩特兰州西宁银川乌鲁木齐拉萨昆明贵阳南宁海口福州厦门合肥南昌";
+    // One character for each initial letter; letters that are typed (b, j, x, z) occur in
+    // no other character's syllable, so a pinyin key matches exactly the lines holding the
+    // characters it stands for.
+    const std::string characters = "安北成大鄂福广海京昆兰明南平青瑞上天武西阳州";
     std::vector<std::string> glyphs;
     for (std::size_t i = 0; i + 3 <= characters.size(); i += 3) glyphs.push_back(characters.substr(i, 3));
     std::vector<std::string> lines;
@@ -49,7 +61,35 @@ const std::vector<std::string>& Lines() {
     return lines;
 }
 
-/// A list view in a headless form, refilled as the dialog refills its rows.
+std::vector<std::string> SearchEntries() {
+    std::vector<std::string> entries;
+    entries.reserve(Lines().size());
+    for (const std::string& line : Lines()) entries.push_back(kokit::SelectListSearchEntry(line));
+    return entries;
+}
+
+std::vector<std::size_t> PlainMatches(const std::string& characters) {
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < Lines().size(); ++i)
+        if (Lines()[i].find(characters) != std::string::npos) kept.push_back(i);
+    return kept;
+}
+
+/// Stops the run unless every pinyin keystroke keeps the same rows as its characters.
+void RequireEqualMatches() {
+    const std::vector<std::string> entries = SearchEntries();
+    for (const TKeystroke& key : kKeystrokes) {
+        const std::vector<std::size_t> pinyin = kokit::MatchingSelectListEntries(entries, key.Pinyin);
+        const std::vector<std::size_t> plain = PlainMatches(key.Characters);
+        if (pinyin != plain) {
+            std::fprintf(stderr, "\"%s\" keeps %zu rows, \"%s\" %zu: the comparison would be unfair\n",
+                         key.Pinyin.c_str(), pinyin.size(), key.Characters.c_str(), plain.size());
+            std::exit(1);
+        }
+    }
+}
+
+/// A list view in a headless form, refilled row by row as the dialog refills it.
 class TListFixture {
 public:
     TListFixture() {
@@ -59,10 +99,10 @@ public:
         FList->SetParent(FForm);
         FList->SetAlign(kokit::fw::TAlignLayout::Client);
     }
-    void Refill(const std::vector<std::string>& lines) {
+    void Refill(const std::vector<std::size_t>& kept) {
         FList->BeginUpdate();
         FList->Items().Clear();
-        for (const std::string& line : lines) FList->Items().Add().SetText(line);
+        for (std::size_t at : kept) kokit::AddSelectRow(*FList, Lines()[at]);
         FList->EndUpdate();
     }
 
@@ -79,28 +119,16 @@ double Percentile95(const std::vector<double>& v) {
 }
 
 void BM_BuildSearchEntries(benchmark::State& state) {
-    for (auto _ : state) {
-        std::vector<std::string> entries;
-        entries.reserve(Lines().size());
-        for (const std::string& line : Lines()) entries.push_back(kokit::SelectListSearchEntry(line));
-        benchmark::DoNotOptimize(entries.data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(SearchEntries().data());
 }
 BENCHMARK(BM_BuildSearchEntries)->Unit(benchmark::kMillisecond);
 
 void BM_PinyinKeystroke(benchmark::State& state) {
-    std::vector<std::string> entries;
-    for (const std::string& line : Lines()) entries.push_back(kokit::SelectListSearchEntry(line));
+    const std::vector<std::string> entries = SearchEntries();
     TListFixture list;
     std::size_t key = 0;
-    for (auto _ : state) {
-        const std::vector<std::string> matches =
-            kokit::FilterSelectListEntries(entries, kKeystrokes[key++ % kKeystrokes.size()]);
-        std::vector<std::string> rows;
-        rows.reserve(matches.size());
-        for (const std::string& entry : matches) rows.push_back(kokit::SelectListEntryLine(entry));
-        list.Refill(rows);
-    }
+    for (auto _ : state)
+        list.Refill(kokit::MatchingSelectListEntries(entries, kKeystrokes[key++ % kKeystrokes.size()].Pinyin));
 }
 BENCHMARK(BM_PinyinKeystroke)
     ->Unit(benchmark::kMillisecond)
@@ -109,17 +137,9 @@ BENCHMARK(BM_PinyinKeystroke)
     ->ReportAggregatesOnly(true);
 
 void BM_PlainKeystroke(benchmark::State& state) {
-    // The same keystrokes as the characters they stand for, found by plain containment.
-    const std::vector<std::string> keys = {"中", "中国", "中国北", "北", "北京", "海"};
     TListFixture list;
     std::size_t key = 0;
-    for (auto _ : state) {
-        const std::string& typed = keys[key++ % keys.size()];
-        std::vector<std::string> rows;
-        for (const std::string& line : Lines())
-            if (line.find(typed) != std::string::npos) rows.push_back(line);
-        list.Refill(rows);
-    }
+    for (auto _ : state) list.Refill(PlainMatches(kKeystrokes[key++ % kKeystrokes.size()].Characters));
 }
 BENCHMARK(BM_PlainKeystroke)
     ->Unit(benchmark::kMillisecond)
@@ -130,6 +150,7 @@ BENCHMARK(BM_PlainKeystroke)
 } // namespace
 
 int main(int argc, char** argv) {
+    RequireEqualMatches();
     return kokit::bench::RunWithRatios(
         argc, argv, {kokit::bench::CpuTimeRatio("BM_PinyinKeystroke/repeats:12", "BM_PlainKeystroke/repeats:12", 2.0)});
 }

@@ -49,11 +49,6 @@ std::string SelectListSearchEntry(const std::string& line) {
            EntrySeparator + line;
 }
 
-std::string SelectListEntryLine(const std::string& entry) {
-    const auto at = entry.find(EntrySeparator);
-    return at == std::string::npos ? entry : entry.substr(at + std::string_view(EntrySeparator).size());
-}
-
 std::string SelectListSearchKey(const std::string& typed) {
     std::u32string key = fw::utf8::Decode(typed);
     for (char32_t& c : key) {
@@ -65,13 +60,13 @@ std::string SelectListSearchKey(const std::string& typed) {
     return fw::utf8::Encode(key);
 }
 
-std::vector<std::string> FilterSelectListEntries(const std::vector<std::string>& entries,
-                                                 const std::string& typed) {
-    if (typed.empty()) return entries;
+std::vector<std::size_t> MatchingSelectListEntries(const std::vector<std::string>& entries,
+                                                   const std::string& typed) {
     const std::string key = SelectListSearchKey(typed);
-    std::vector<std::string> kept;
-    for (const std::string& entry : entries)
-        if (entry.find(key) != std::string::npos) kept.push_back(entry);
+    std::vector<std::size_t> kept;
+    kept.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].find(key) != std::string::npos) kept.push_back(i);
     return kept;
 }
 
@@ -81,7 +76,8 @@ std::string SelectListMatchCountText(std::size_t matches) {
 
 struct TKoDialogSelectList::TOverlay {
     TSelectListProc Proc;
-    /// The search entries of this overlay's lines.
+    /// This overlay's lines and their search entries, position for position.
+    std::vector<std::string> Lines;
     std::vector<std::string> Entries;
     TOverlayCloserPtr Closer;
     fw::TWeakRef<fw::TListView> List;
@@ -118,6 +114,7 @@ void TKoDialogSelectList::Show(TSelectListProc aTProc, const std::string& aTitle
 
     auto overlay = std::make_shared<TOverlay>();
     overlay->Proc = std::move(aTProc);
+    overlay->Lines = lines;
     overlay->Entries.reserve(lines.size());
     for (const std::string& line : lines) overlay->Entries.push_back(SelectListSearchEntry(line));
 
@@ -226,10 +223,10 @@ void TKoDialogSelectList::Filter(TOverlay& overlay) {
     fw::TEdit* search = overlay.Search.Get();
     if (!list || !search) return;
     const std::string& typed = search->Text();
-    const std::vector<std::string> kept = FilterSelectListEntries(overlay.Entries, typed);
+    const std::vector<std::size_t> kept = MatchingSelectListEntries(overlay.Entries, typed);
     list->BeginUpdate();
     list->Items().Clear();
-    for (const std::string& entry : kept) AddSelectRow(*list, SelectListEntryLine(entry));
+    for (std::size_t at : kept) AddSelectRow(*list, overlay.Lines[at]);
     if (list->Items().Count() > 0) list->SetItemIndex(0);
     list->EndUpdate();
     if (list->ItemIndex() >= 0) list->ScrollTo(list->ItemIndex());

@@ -29,7 +29,6 @@ TEST(SelectSheetHeight, FollowsRowsTitleAndHalfTheForm) {
 
 TEST(SelectListSearch, EntriesRowsAndMatchCounts) {
     EXPECT_EQ(SelectListSearchEntry("北京"), "BJ-BEIJING{%%}北京");
-    EXPECT_EQ(SelectListEntryLine("BJ-BEIJING{%%}01=北{%%}京"), "01=北{%%}京");
     EXPECT_EQ(SelectRowText("01=北京"), "01");
     EXPECT_EQ(SelectRowText("=x"), "=x");
     EXPECT_EQ(SelectRowText("a=b=c"), "a");
@@ -39,13 +38,12 @@ TEST(SelectListSearch, EntriesRowsAndMatchCounts) {
 }
 
 TEST(SelectListSearch, MatchesInitialsSyllablesTextAndFullWidthLetters) {
+    const std::vector<std::string> all = {"汉族", "回族", "北京", "ABC", "Ｘ光"};
     std::vector<std::string> entries;
-    for (const char* line : {"汉族", "回族", "北京", "ABC", "Ｘ光"})
-        entries.push_back(SelectListSearchEntry(line));
+    for (const std::string& line : all) entries.push_back(SelectListSearchEntry(line));
     auto lines = [&](const std::string& typed) {
         std::vector<std::string> out;
-        for (const std::string& e : FilterSelectListEntries(entries, typed))
-            out.push_back(SelectListEntryLine(e));
+        for (std::size_t at : MatchingSelectListEntries(entries, typed)) out.push_back(all[at]);
         return out;
     };
     using L = std::vector<std::string>;

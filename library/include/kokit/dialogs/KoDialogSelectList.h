@@ -26,14 +26,13 @@ inline constexpr int SelectListSearchThreshold = 10;
 /// The entry a line is searched by: initials + "-" + full pinyin + "{%%}" + the line
 /// (北京 → "BJ-BEIJING{%%}北京").
 std::string SelectListSearchEntry(const std::string& line);
-/// The line an entry was made from.
-std::string SelectListEntryLine(const std::string& entry);
 /// What the typed text is matched as: ASCII and full-width letters in upper case, full-width
 /// digits as ASCII digits, everything else as typed.
 std::string SelectListSearchKey(const std::string& typed);
-/// The entries containing the search key of typed (all of them for an empty text).
-std::vector<std::string> FilterSelectListEntries(const std::vector<std::string>& entries,
-                                                 const std::string& typed);
+/// The positions of the entries containing the search key of typed, in order (every
+/// position for an empty text).
+std::vector<std::size_t> MatchingSelectListEntries(const std::vector<std::string>& entries,
+                                                   const std::string& typed);
 /// The match count's text: "共N项", or "共99+项" from 100 matches on.
 std::string SelectListMatchCountText(std::size_t matches);
 
