@@ -1,6 +1,7 @@
 #include "DemoStyle.h"
 
 #include <kokit/framework/TextLayout.h>
+#include <kokit/markup/CaptionMarkup.h>
 #include <kokit/visual/KoButtonPresets.h>
 
 #include <algorithm>
@@ -83,12 +84,11 @@ void SetCardLook(TKoButton& button) {
     button.SetPressOpacity(0.8f);
 }
 
-float FittedFontSize(const std::string& caption, float width) {
+float FittedFontSize(const std::string& caption, float width, float size) {
     TFont font;
-    font.SetSize(kActionFontSize);
-    const float needed = MeasureText(caption, font).Width;
-    return needed <= width ? kActionFontSize
-                           : std::max(kActionMinFontSize, kActionFontSize * width / needed);
+    font.SetSize(size);
+    const float needed = MeasureCaptionWidth(font, caption, TTextAlign::Center);
+    return needed <= width ? size : std::max(kActionMinFontSize, size * width / needed);
 }
 
 TKoButton* CreateActionButton(TComponent* owner, TFmxObject* parent, const std::string& name,

@@ -61,11 +61,13 @@ inline constexpr float kActionMargin = 10;
 inline constexpr float kActionFontSize = 15.1f;
 /// Room an action button's caption keeps from its rounded ends.
 inline constexpr float kActionTextInset = 14;
-/// A caption too long for its button is drawn smaller, down to this size, to stay whole.
+/// A caption too long for its button or bar is drawn smaller, down to this size, to stay
+/// whole.
 inline constexpr float kActionMinFontSize = 11;
 
-/// The action font size at which caption fits in width on one line.
-float FittedFontSize(const std::string& caption, float width);
+/// The font size, at most size, at which caption (mark-up allowed) fits centred in width on
+/// one line; never below kActionMinFontSize.
+float FittedFontSize(const std::string& caption, float width, float size = kActionFontSize);
 
 /// The showcase screens' action button: a blue pill with a white caption. Full width,
 /// it is aligned to the top of parent below what is already there; narrower, it is

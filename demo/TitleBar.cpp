@@ -13,6 +13,8 @@ constexpr float kSideButtonWidth = 57;
 constexpr float kArrowPictureWidth = 40, kArrowPictureHeight = 49;
 constexpr float kTitleFontSize = 16.1f;
 constexpr float kTitleMargin = 10;
+/// Room the title keeps from the side buttons when it is drawn smaller to stay whole.
+constexpr float kTitleTextInset = 4;
 // The title's designed size: what lies between the two side buttons. Its slots are laid
 // out for that size, as a designer would have stored them.
 constexpr float kTitleWidth = kScreenWidth - 2 * kSideButtonWidth - 2 * kTitleMargin;
@@ -51,8 +53,9 @@ TTitleBar BuildTitleBar(TComponent* owner, TFmxObject* parent, const std::string
 
     bar.KoButton_Title = CreateButton(owner, bar.Rectangle_Top, "KoButton_Title",
                                       TButtonMode::bmOneText, kTitleWidth, kTitleBarHeight);
-    SetSlotText(bar.KoButton_Title->KoText1(), titleMarkup, kTitleFontSize, TAlphaColors::White,
-                TTextAlign::Center);
+    SetSlotText(bar.KoButton_Title->KoText1(), titleMarkup,
+                FittedFontSize(titleMarkup, kTitleWidth - 2 * kTitleTextInset, kTitleFontSize),
+                TAlphaColors::White, TTextAlign::Center);
     SetSolidFill(*bar.KoButton_Title, kNone);
     SetStrokeSides(*bar.KoButton_Title, AllSides, kNone);
     bar.KoButton_Title->SetMargins({kTitleMargin, 0, kTitleMargin, 0});

@@ -38,13 +38,16 @@ TForm19::TForm19(fw::TComponent* AOwner) : TDialogScreen(AOwner, 19) {
     KoPopupMenu1 = new TKoPopupMenu(this);
     KoPopupMenu1->SetName("KoPopupMenu1");
     // Opens a menu for the button at the pointer's last position in it. The actions menu
-    // reports the item; the hobbies menu writes it on the button.
+    // reports the item; the hobbies menu writes it on the button. A menu dismissed without
+    // a choice answers "", which neither reports nor writes anything.
     const auto open = [this](TKoButton* button, fw::TPointF at, const TMenuCall& call) {
         KoPopupMenu1->SetMenuStringlist(*call.Items);
         fw::TWeakRef<TKoButton> weak(button);
         TPopupMenuProc proc;
         if (call.Items == &kActions)
-            proc = [](const std::string& item) { fw::ShowMessage("您点击了：" + item + "按钮"); };
+            proc = [](const std::string& item) {
+                if (!item.empty()) fw::ShowMessage("您点击了：" + item + "按钮");
+            };
         else
             proc = [weak](const std::string& item) {
                 if (auto* b = weak.Get(); b && !item.empty()) b->KoText1().SetText("我的喜好是：" + item);

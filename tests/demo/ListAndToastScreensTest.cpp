@@ -141,6 +141,7 @@ TEST_F(ListAndToastScreens, PopupMenuWritesTheHobbyAndBackClosesIt) {
     ASSERT_NE(Piece<TRectangle>("KoMyHorizontalSelectListDialog_rectangles_ko0"), nullptr);
     Back();
     EXPECT_TRUE(Screen->Visible());
+    EXPECT_TRUE(Messages().empty()) << "dismissing the actions menu reports no choice";
     Back();
     EXPECT_FALSE(Screen->Visible());
 }

@@ -125,7 +125,10 @@ void TApplication::FormDestroyed(TCommonCustomForm* form) {
 }
 
 void ShowMessage(const std::string& text) {
-    if (TApplication* app = Application()) app->Platform().ShowMessage("", text);
+    TApplication* app = Application();
+    if (!app) return;
+    app->RepaintForms();
+    app->Platform().ShowMessage("", text);
 }
 
 void SetVKAutoShowMode(TVKAutoShowMode mode) {

@@ -121,11 +121,12 @@ float TCaptionRenderer::Width(const std::u32string& text) {
     return FCanvas.TextWidth(fw::utf8::Encode(text));
 }
 
-float TCaptionRenderer::Advance(const std::u32string& text) {
-    std::u32string measured = text;
-    std::replace(measured.begin(), measured.end(), U' ', U'_');
-    return Width(measured);
+std::u32string AdvanceMeasured(std::u32string text) {
+    std::replace(text.begin(), text.end(), U' ', U'_');
+    return text;
 }
+
+float TCaptionRenderer::Advance(const std::u32string& text) { return Width(AdvanceMeasured(text)); }
 
 float TCaptionRenderer::LineHeight(const std::u32string& text) {
     return FCanvas.TextHeight(fw::utf8::Encode(text));

@@ -14,6 +14,10 @@ class TCanvas;
 
 namespace kokit::detail {
 
+/// What a piece is measured as for the room it takes on its line: blanks count as wide as
+/// "_", so that trailing blanks keep their room.
+std::u32string AdvanceMeasured(std::u32string text);
+
 class TCaptionRenderer {
 public:
     /// The canvas font must already be the caption's font.
@@ -37,8 +41,7 @@ private:
     float SpaceLeft() const { return FRect.Right - FPen.X; }
     float LineWidth() const { return FRect.Right - FLeftMargin; }
     float Width(const std::u32string& text);
-    /// The room a piece takes on its line; blanks count as wide as "_", so that trailing
-    /// blanks keep their room.
+    /// The room a piece takes on its line (see AdvanceMeasured).
     float Advance(const std::u32string& text);
     float LineHeight(const std::u32string& text);
 

@@ -122,6 +122,39 @@ TEST_F(CaptionDrawTest, EllipsisEndsTheCaption) {
     EXPECT_FALSE(HasPixelOf(MarkRed));
 }
 
+TEST_F(CaptionDrawTest, MeasuredWidthIsTheRoomTheCaptionNeedsWhole) {
+    // Blanks between runs take the room of "_": the plain text alone measures too little.
+    const std::string caption = "Kokit <font color=\"#E33636\">系列</font> 控件";
+    const float width = MeasureCaptionWidth(Settings.Font(), caption);
+    ASSERT_GT(width, Width(StripCaptionMarkup(caption)));
+    Draw({0, 0, width, 40}, caption);
+    EXPECT_EQ(Actual.GetPixel(int(width) + 1, 8), 0u) << "nothing beyond the measure";
+    EXPECT_TRUE(HasPixelOf(MarkRed));
+    fw::TBitmap whole = Actual;
+    Actual.Clear(0);
+    Draw({0, 0, width - 1, 40}, caption);
+    EXPECT_FALSE(Actual.Equals(whole)) << "one unit less and the caption is shortened";
+
+    // Centred, the pen starts by the plain text's width, so the runs need more room: drawn
+    // whole, the caption is the leading one moved to where centring puts the pen.
+    const float plain = Width(StripCaptionMarkup(caption));
+    const auto centredIsWhole = [&](float box) {
+        Settings.SetHorzAlign(TTextAlign::Center);
+        Actual.Clear(0);
+        Draw({0, 0, box, 40}, caption);
+        fw::TBitmap centred = Actual;
+        Settings.SetHorzAlign(TTextAlign::Leading);
+        Actual.Clear(0);
+        const float start = (box - plain) / 2;
+        Draw({start, 0, start + width + 1, 40}, caption);
+        return centred.Equals(Actual);
+    };
+    const float centred = MeasureCaptionWidth(Settings.Font(), caption, TTextAlign::Center);
+    EXPECT_GT(centred, width);
+    EXPECT_TRUE(centredIsWhole(centred));
+    EXPECT_FALSE(centredIsWhole(centred - 1));
+}
+
 TEST_F(CaptionDrawTest, WrappingMovesTheLastIdeographWithAClosingComma) {
     Settings.SetWordWrap(true);
     // "一二三四" fits the line, "，" does not and may not start the next one. The box is

@@ -56,6 +56,9 @@ public:
     void HandleMessage(TTimeMs maxWaitMs);
     void Terminate();
     bool Terminated() const { return FTerminated.load(std::memory_order_acquire); }
+    /// Paints what changed in every visible form now; called before a blocking box, so
+    /// the windows behind it show what the user's last action did.
+    void RepaintForms();
 
     /// Frees a component from the loop, after the event being handled. A nested loop
     /// (a modal dialog opened by that event's handler) leaves it alone until it is over,
@@ -79,7 +82,6 @@ private:
     void FormCreated(TCommonCustomForm* form);
     void FormDestroyed(TCommonCustomForm* form);
     void FreeReleased();
-    void RepaintForms();
 
     std::unique_ptr<IPlatform> FPlatform;
     TCommonCustomForm* FMainForm = nullptr;

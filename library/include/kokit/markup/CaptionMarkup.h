@@ -11,6 +11,7 @@
 
 namespace kokit::fw {
 class TCanvas;
+class TFont;
 class TTextSettings;
 } // namespace kokit::fw
 
@@ -39,6 +40,14 @@ std::string StripCaptionMarkup(std::string_view Text);
 /// Height of Text in the canvas font, laid out in a box Width wide (wrapping when WordWrap
 /// is set); Width 0 means no limit and no wrapping. An empty text is 0 high.
 float MeasureTextHeight(fw::TCanvas& Canvas, const std::string& Text, bool WordWrap, float Width);
+
+/// The narrowest box in which a caption with mark-up is drawn whole on one line in Font
+/// with HorzAlign: runs follow one another as the pen moves when drawing (blanks as wide
+/// as "_"), each must fit from where the pen stands, and alignment starts the pen by the
+/// plain text's width. Infinity when no box fits it (trailing alignment of a caption whose
+/// runs need more than its plain text).
+float MeasureCaptionWidth(const fw::TFont& Font, const std::string& Text,
+                          fw::TTextAlign HorzAlign = fw::TTextAlign::Leading);
 
 /// Draws a caption into Rect with the font, default colour, alignment and word wrap of
 /// TextSettings (its trimming is not used). With MarkupOn false the text is one run and
