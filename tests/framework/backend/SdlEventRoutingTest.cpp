@@ -179,6 +179,15 @@ protected:
     Uint32 WindowId = 0;
 };
 
+/// Keeps the application events raised while it lives.
+struct TEventRecorder {
+    std::vector<TApplicationEvent> Events;
+    TApplicationEventSubscription Subscription{[this](TApplicationEvent e) {
+        Events.push_back(e);
+        return true;
+    }};
+};
+
 /// The colour of a pixel in the window's own surface (what SDL shows).
 TAlphaColor WindowPixel(SDL_Window* window, int x, int y) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
@@ -398,11 +407,8 @@ TEST_F(SdlEventRouting, OpenFileDialogFallsBackOnlyWhenNoSystemDialogRuns) {
 }
 
 TEST_F(SdlEventRouting, MinimisingEveryWindowSendsTheProgramToTheBackgroundAndBack) {
-    std::vector<TApplicationEvent> events;
-    TApplicationEventSubscription subscription([&](TApplicationEvent e) {
-        events.push_back(e);
-        return true;
-    });
+    TEventRecorder recorder;
+    std::vector<TApplicationEvent>& events = recorder.Events;
     using E = TApplicationEvent;
     auto* second = App->CreateForm<TForm>();
     second->SetCaption("routing-second");
@@ -436,11 +442,8 @@ TEST_F(SdlEventRouting, MinimisingEveryWindowSendsTheProgramToTheBackgroundAndBa
 }
 
 TEST_F(SdlEventRouting, APhonesLifeCycleNoticesBecomeApplicationEvents) {
-    std::vector<TApplicationEvent> events;
-    TApplicationEventSubscription subscription([&](TApplicationEvent e) {
-        events.push_back(e);
-        return true;
-    });
+    TEventRecorder recorder;
+    std::vector<TApplicationEvent>& events = recorder.Events;
     using E = TApplicationEvent;
     for (Uint32 type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND,
                         SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND, SDL_APP_TERMINATING}) {
