@@ -343,6 +343,7 @@ void TCommonCustomForm::ControlHidden(TControl* control) {
 // ---- touch input ----------------------------------------------------------------------
 
 void TCommonCustomForm::TouchDown(TGestureRecognizer::TFingerId finger, TPointF p) {
+    SetKeyboardInUse(false);
     FGestures->TouchDown(finger, p);
 }
 
@@ -358,6 +359,7 @@ void TCommonCustomForm::TouchUp(TGestureRecognizer::TFingerId finger, TPointF p)
 
 void TCommonCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     const TPointF p{x, y};
+    SetKeyboardInUse(false);
     FGestures->MouseDown(button, shift, p);
     TControl* target = FCaptured ? FCaptured : ObjectAtPoint(p);
     SetHovered(target);
@@ -444,6 +446,12 @@ bool TCommonCustomForm::Gesture(const TGestureEventInfo& info, TControl* origin)
     return false;
 }
 
+void TCommonCustomForm::SetKeyboardInUse(bool inUse) {
+    if (FKeyboardInUse == inUse) return;
+    FKeyboardInUse = inUse;
+    if (FFocused) FFocused->Repaint();
+}
+
 void TCommonCustomForm::MouseLeaveWindow() {
     if (!FCaptured) SetHovered(nullptr);
 }
@@ -452,6 +460,7 @@ void TCommonCustomForm::MouseLeaveWindow() {
 
 void TCommonCustomForm::KeyDown(int& key, char32_t& keyChar, TShiftState shift) {
     TWeakRef<TCommonCustomForm> self(this);
+    if (key != vkKeys::Shift && key != vkKeys::Control && key != vkKeys::Menu) SetKeyboardInUse(true);
     if (FFocused) FFocused->KeyDown(key, keyChar, shift);
     if (!self) return;
     if (key == vkKeys::Tab && !shift.Contains(TShiftStateItem::Ctrl)) {

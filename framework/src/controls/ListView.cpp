@@ -415,7 +415,7 @@ void TListView::Paint(TCanvas& canvas) {
     } else {
         PaintRows(canvas, opacity);
     }
-    if (IsFocused()) PaintFocusRing(canvas, opacity);
+    if (ShowsFocusRing()) PaintFocusRing(canvas, opacity);
     if (FShowScrollBars && FBarsShown) PaintScrollBars(canvas, FScroll, LocalRect(), opacity);
 }
 

@@ -84,7 +84,7 @@ void TPushButton::Paint(TCanvas& canvas) {
     canvas.Fill().SetKind(TBrushKind::Solid);
     canvas.Fill().SetColor(face);
     canvas.FillRect(LocalRect(), radius, radius, AllCorners, opacity);
-    if (IsFocused()) {
+    if (ShowsFocusRing()) {
         canvas.Stroke().SetKind(TBrushKind::Solid);
         canvas.Stroke().SetColor(look::Accent);
         canvas.Stroke().SetThickness(FocusRingThickness);

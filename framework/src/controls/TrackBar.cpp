@@ -159,7 +159,7 @@ void TTrackBar::Paint(TCanvas& canvas) {
     canvas.Fill().SetColor(look::Accent);
     canvas.FillRect({track.Left, track.Top, knob.X, track.Bottom}, radius, radius, AllCorners,
                     opacity);
-    PaintKnob(canvas, knob, KnobSize() / 2, opacity, IsFocused());
+    PaintKnob(canvas, knob, KnobSize() / 2, opacity, ShowsFocusRing());
 }
 
 } // namespace kokit::fw

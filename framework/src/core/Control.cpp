@@ -285,6 +285,11 @@ bool TControl::IsFocused() const {
     return host && host->Focused() == this;
 }
 
+bool TControl::ShowsFocusRing() const {
+    const IControlHost* host = Host();
+    return IsFocused() && host && host->KeyboardInUse();
+}
+
 void TControl::SetFocus() {
     if (IControlHost* host = Host(); host && FCanFocus && AbsoluteEnabled())
         host->SetFocused(this);

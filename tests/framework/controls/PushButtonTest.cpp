@@ -29,6 +29,20 @@ TEST_F(PushButtonTest, TapsAndTheFocusedKeysClick) {
     EXPECT_EQ(Clicks, 3);
 }
 
+TEST_F(PushButtonTest, TheFocusRingShowsOnlyWhileTheKeyboardIsInUse) {
+    // The ring lies just outside the button's left edge.
+    const auto ringShown = [this] { return Pixel(19, 38) != Background; };
+    App.Click(*Form, {30, 30});
+    ASSERT_TRUE(Button->IsFocused());
+    EXPECT_FALSE(ringShown()) << "a tapped button needs no ring";
+    App.PressKey(*Form, vkKeys::Left);
+    EXPECT_TRUE(ringShown());
+    App.PressKey(*Form, vkKeys::Shift);
+    EXPECT_TRUE(ringShown()) << "a modifier alone changes nothing";
+    App.Click(*Form, {30, 30});
+    EXPECT_FALSE(ringShown());
+}
+
 TEST_F(PushButtonTest, PressingDarkensTheFaceWhileThePointerStaysOn) {
     const int idle = Brightness(Pixel(25, 50));
     App.MouseDown(*Form, {25, 50});

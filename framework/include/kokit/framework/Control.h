@@ -113,6 +113,8 @@ public:
     bool IsMouseOver() const { return FIsMouseOver; }
     bool IsPressed() const { return FPressed; }
     bool IsFocused() const;
+    /// Focused while the keyboard is in use: the control draws its focus ring.
+    bool ShowsFocusRing() const;
     void SetFocus();
     void ResetFocus();
     void Capture();

@@ -27,6 +27,9 @@ public:
     /// A control was hidden or disabled: it and its descendants lose hover, capture and
     /// focus.
     virtual void ControlHidden(TControl* control) = 0;
+    /// Whether the user last used the keyboard rather than the pointer: the focused
+    /// control is then marked with a ring; after a tap it is not.
+    virtual bool KeyboardInUse() const = 0;
 
 protected:
     ~IControlHost() = default;

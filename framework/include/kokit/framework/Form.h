@@ -75,6 +75,7 @@ public:
     /// Moves the focus to the next (or previous) focusable control in tab order.
     void FocusNext(bool backwards = false);
     TControl* Captured() const override { return FCaptured; }
+    bool KeyboardInUse() const override { return FKeyboardInUse; }
     void SetCaptured(TControl* control) override;
     TControl* Hovered() const { return FHovered; }
     /// The topmost control under a point in form coordinates.
@@ -131,6 +132,9 @@ private:
     void ControlDying(TControl* control) override;
     void ControlHidden(TControl* control) override;
     void SetHovered(TControl* control);
+    /// Notes whether the keyboard or the pointer was used last; the focused control's
+    /// ring appears or goes when that changes.
+    void SetKeyboardInUse(bool inUse);
     void EnsureWindow();
     void ActivateAnotherForm();
     void PlaceWindow();
@@ -154,6 +158,8 @@ private:
     TControl* FPressedTarget = nullptr;
     /// The window system marks the press of a double click; its click is a double click.
     bool FPressedDouble = false;
+    /// Set by a key press, cleared by a pointer press (see KeyboardInUse).
+    bool FKeyboardInUse = false;
     TRectF FDirty;
     std::unique_ptr<TBitmap> FBuffer;
     std::unique_ptr<IWindow> FWindow;
