@@ -138,9 +138,8 @@ protected:
             return;
         }
         BeginClosing();
-        if (!FCancelTimer)
-            FCancelTimer = NewDelayedStep(Timing().CancelDelayMs,
-                                          [this] { AnswerAndClose(fw::mrCancel, CancelValue(), {}); });
+        FCancelTimer = NewDelayedStep(Timing().CancelDelayMs,
+                                      [this] { AnswerAndClose(fw::mrCancel, CancelValue(), {}); });
         FCancelTimer->SetEnabled(true);
     }
 
