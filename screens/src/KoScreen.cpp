@@ -15,14 +15,13 @@ void TKoScreen::CoverMainForm() {
     SetPosition(TFormPosition::MainFormCenter);
 }
 
-bool TKoScreen::BeginClosing() {
-    if (FClosing) return false;
+void TKoScreen::BeginClosing() {
+    if (FClosing) return;
     FClosing = true;
     // The name goes with the place: a new screen of this kind may be made before this
     // one is freed.
     SetName("");
     ClosingStarted();
-    return true;
 }
 
 void TKoScreen::HandleClose(TCloseAction& action) {

@@ -47,9 +47,9 @@ protected:
     void CoverMainForm();
 
     /// Marks the screen as closing, once: it gives up its name (a new screen of its kind
-    /// may be made before this one is freed) and calls ClosingStarted. Returns false when
-    /// it was closing already.
-    bool BeginClosing();
+    /// may be made before this one is freed) and calls ClosingStarted. Later calls do
+    /// nothing.
+    void BeginClosing();
 
     /// Called once, when the screen starts to close and before any answer: stop what
     /// runs, drop what must not outlive the screen.
