@@ -92,6 +92,7 @@ TEST_F(KoScreenTest, AnswersOnceHoweverItClosesAndFreesItself) {
 TEST_F(KoScreenTest, DelayedCancelAnswersAfterItsDelayOrAtAnEarlierClose) {
     const TScreenTiming timing{.CancelDelayMs = 200};
     TProbeScreen* screen = Open(timing);
+    const fw::TWeakRef<TProbeScreen> first(screen);
     screen->Cancel();
     EXPECT_TRUE(screen->Closing());
     EXPECT_EQ(screen->ClosingStartedCalls, 1);
@@ -101,7 +102,8 @@ TEST_F(KoScreenTest, DelayedCancelAnswersAfterItsDelayOrAtAnEarlierClose) {
     EXPECT_TRUE(screen->Visible());
     Headless.Advance(1);
     EXPECT_EQ(Received, (TAnswerList{{fw::mrCancel, kCancelled}}));
-    EXPECT_FALSE(screen->Visible());
+    Settle();
+    EXPECT_FALSE(first);
 
     // Closed by the window system before the delay is over: the cancel answers then.
     Received.clear();
