@@ -43,7 +43,8 @@ TFloatAnimation* MakeFade(TControl* target, float stop, float seconds, float del
 
 } // namespace
 
-TFormGesturePassword* TFormGesturePassword::Current() { return Slot().Get(); }
+TFormGesturePassword* TFormGesturePassword::Current() { return Slot().Peek(); }
+TFormGesturePassword* TFormGesturePassword::CurrentOrNew() { return Slot().Get(); }
 
 TFormGesturePassword::TFormGesturePassword(TComponent* AOwner) : TKoPasswordScreen(AOwner) {
     {
@@ -53,7 +54,6 @@ TFormGesturePassword::TFormGesturePassword(TComponent* AOwner) : TKoPasswordScre
         SetClientSize({kDesignWidth, kDesignHeight});
         BuildContent();
     }
-    Slot().Set(this);
     CoverMainForm();
     FitContent();
     OnResize = [this](TComponent*) { FitContent(); };
@@ -62,7 +62,6 @@ TFormGesturePassword::TFormGesturePassword(TComponent* AOwner) : TKoPasswordScre
 }
 
 void TFormGesturePassword::ClosingStarted() {
-    Slot().Release(this);
     FPattern.clear();
     TKoPasswordScreen::ClosingStarted();
 }

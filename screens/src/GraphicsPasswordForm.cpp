@@ -48,7 +48,8 @@ TImage* MakeTemplate(TComponent* owner, TFmxObject* parent, const std::string& n
 
 } // namespace
 
-TFormGraphicsPassword* TFormGraphicsPassword::Current() { return Slot().Get(); }
+TFormGraphicsPassword* TFormGraphicsPassword::Current() { return Slot().Peek(); }
+TFormGraphicsPassword* TFormGraphicsPassword::CurrentOrNew() { return Slot().Get(); }
 
 TFormGraphicsPassword::TFormGraphicsPassword(TComponent* AOwner) : TKoPasswordScreen(AOwner) {
     {
@@ -60,15 +61,9 @@ TFormGraphicsPassword::TFormGraphicsPassword(TComponent* AOwner) : TKoPasswordSc
         BuildHeader();
         BuildPatternArea();
     }
-    Slot().Set(this);
     ShowPasswordLayout(1);
     CoverMainForm();
     OnKeyUp = [this](TComponent*, int& Key, char32_t&, TShiftState) { HandleBackKey(Key); };
-}
-
-void TFormGraphicsPassword::ClosingStarted() {
-    Slot().Release(this);
-    TKoPasswordScreen::ClosingStarted();
 }
 
 void TFormGraphicsPassword::BuildHeader() {

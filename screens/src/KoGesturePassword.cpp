@@ -1,12 +1,9 @@
 #include <kokit/screens/KoGesturePassword.h>
 
-#include <kokit/framework/Application.h>
-
 namespace kokit {
 
 TFormGesturePassword* TKoGesturePassword::GesturePasswordForm() {
-    TFormGesturePassword* screen = TFormGesturePassword::Current();
-    if (!screen) screen = new TFormGesturePassword(fw::Application());
+    TFormGesturePassword* screen = TFormGesturePassword::CurrentOrNew();
     Configure(*screen);
     return screen;
 }

@@ -16,8 +16,7 @@ void TKoGraphicsPassword::SetAppearance(TAppearance v) {
 }
 
 TFormGraphicsPassword* TKoGraphicsPassword::GraphicsPasswordForm() {
-    TFormGraphicsPassword* screen = TFormGraphicsPassword::Current();
-    if (!screen) screen = new TFormGraphicsPassword(fw::Application());
+    TFormGraphicsPassword* screen = TFormGraphicsPassword::CurrentOrNew();
     screen->ShowPasswordLayout(LookNumber());
     Configure(*screen);
     return screen;

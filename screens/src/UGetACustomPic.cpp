@@ -28,15 +28,16 @@ TRectF Lerp(const TRectF& a, const TRectF& b, float t) {
 }
 } // namespace
 
-TSingleWindow<TFormGetACustomPic>& GetACustomPicForm() {
-    static TSingleWindow<TFormGetACustomPic> window;
-    return window;
+TScreenSlot<TFormGetACustomPic>& GetACustomPicForm() {
+    static TScreenSlot<TFormGetACustomPic> slot;
+    return slot;
 }
 
-TFormGetACustomPic::TFormGetACustomPic(TComponent* AOwner) : TFullScreenWindow(AOwner) {
+TFormGetACustomPic::TFormGetACustomPic(TComponent* AOwner) : TKoModalScreen(AOwner) {
     SetName("FormGetACustomPic");
     SetCaption("FormGetACustomPic");
-    FillScreen({320, 600});
+    SetClientSize({320, 600});
+    CoverMainForm();
     SetFillColor(TAlphaColors::Black);
 
     Image_sourse = new TImage(this);
@@ -148,7 +149,7 @@ void TFormGetACustomPic::BuildBottomStrip() {
 }
 
 void TFormGetACustomPic::KoShowModal(const std::function<void()>& AfterShowDoProc, TResultProc ResultProc) {
-    FResultProc = std::move(ResultProc);
+    SetResultProc(std::move(ResultProc));
     if (!AfterShowDoProc) {
         ExecuteModal(*this); // returns once the window has closed
         return;
@@ -181,10 +182,7 @@ void TFormGetACustomPic::TakePhotoDidFinishTaking(const TBitmap& picture) {
     PictureArrived();
 }
 
-void TFormGetACustomPic::TakePhotoDidCancel() {
-    TakeAnswer(); // closing without an answer
-    Close();
-}
+void TFormGetACustomPic::TakePhotoDidCancel() { CloseWithoutAnswer(); }
 
 void TFormGetACustomPic::PictureArrived() {
     GetNewPicInformation(Image_sourse);
@@ -211,7 +209,7 @@ void TFormGetACustomPic::ResetSelection() {
 }
 
 void TFormGetACustomPic::Resize() {
-    TFullScreenWindow::Resize();
+    TKoModalScreen::Resize();
     if (!Image_sourse || !HasPicture()) return;
     GetNewPicInformation(Image_sourse);
     ResetSelection();
@@ -389,17 +387,11 @@ void TFormGetACustomPic::AnimateTo(const TRectF& target) {
 
 // ---- answers ----
 
-void TFormGetACustomPic::Answer(TModalResult result) {
-    if (!TakeAnswer()) return;
-    Hide();
-    if (FResultProc) FResultProc(result, Image_Cropbox->Bitmap());
-    Close();
-}
-
 void TFormGetACustomPic::Button_caijianClick(TComponent*) {
+    if (Closing()) return;
     if (Focused()) Focused()->ResetFocus();
     BuildResult(); // what is shown now
-    Answer(mrOk);
+    Finish(mrOk, Result());
 }
 
 void TFormGetACustomPic::Image_0201Click(TComponent*) {
@@ -407,12 +399,12 @@ void TFormGetACustomPic::Image_0201Click(TComponent*) {
         Focused()->ResetFocus();
         return;
     }
-    Answer(mrCancel);
+    Cancel();
 }
 
-void TFormGetACustomPic::FormClose(TCloseAction&) {
-    SetFullScreen(false);
-    if (GetACustomPicForm().Peek() == this) GetACustomPicForm().Forget();
-}
+// The window leaves the screen before its answer runs.
+void TFormGetACustomPic::ClosingStarted() { Hide(); }
+
+void TFormGetACustomPic::Closed() { SetFullScreen(false); }
 
 } // namespace kokit

@@ -63,16 +63,18 @@ std::vector<TVideoCaptureSetting> KeepFastestPerResolution(const std::vector<TVi
     return kept;
 }
 
-TSingleWindow<TFormScan>& FormScan() {
-    static TSingleWindow<TFormScan> window;
-    return window;
+TScreenSlot<TFormScan>& FormScan() {
+    static TScreenSlot<TFormScan> slot;
+    return slot;
 }
 
 TFormScan::TFormScan(TComponent* AOwner)
-    : TFullScreenWindow(AOwner), FBitmap(std::make_unique<TBitmap>(1, 1)), FDecoder(TScanDecoder::Decode) {
+    : TKoModalScreen(AOwner, {.CancelDelayMs = CancelDelayMs, .ReleaseDelayMs = ReleaseDelayMs}),
+      FBitmap(std::make_unique<TBitmap>(1, 1)), FDecoder(TScanDecoder::Decode) {
     SetName("FormScan");
     SetCaption("FormScan");
-    FillScreen({320, 584});
+    SetClientSize({320, 584});
+    CoverMainForm();
     SetFillColor(TAlphaColors::Black);
     FBitmap->Clear(TAlphaColors::White);
 
@@ -106,23 +108,6 @@ TFormScan::TFormScan(TComponent* AOwner)
     LabelFPS = new TLabel(this);
     LabelFPS->SetName("LabelFPS");
     LabelFPS->SetParent(LayoutSetting);
-
-    FCancelTimer = new TTimer(this);
-    FCancelTimer->SetEnabled(false);
-    FCancelTimer->SetInterval(CancelDelayMs);
-    FCancelTimer->OnTimer = [this](TComponent*) {
-        FCancelTimer->SetEnabled(false);
-        FloatAnimation1->StopAtCurrent();
-        if (TakeAnswer() && FResultProc) FResultProc(mrCancel, "");
-        Close();
-    };
-    FReleaseTimer = new TTimer(this);
-    FReleaseTimer->SetEnabled(false);
-    FReleaseTimer->SetInterval(ReleaseDelayMs);
-    FReleaseTimer->OnTimer = [this](TComponent*) {
-        FReleaseTimer->SetEnabled(false);
-        Release();
-    };
 
     OnShow = [this](TComponent*) { FormShow(); };
     OnKeyUp = [this](TComponent* s, int& key, char32_t&, TShiftState) {
@@ -221,11 +206,6 @@ void TFormScan::BuildBottomRow() {
     Image4->OnClick = [this](TComponent* s) { Image4Click(s); };
 }
 
-void TFormScan::KoShowModal(TResultProc ResultProc) {
-    FResultProc = std::move(ResultProc);
-    ShowModal([](TModalResult) {}); // the answer travels through FResultProc
-}
-
 // ---- capture settings ----
 
 void TFormScan::UpdateCaptureSettings() {
@@ -274,7 +254,7 @@ void TFormScan::FormShow() {
     TWeakRef<TFormScan> self(this);
     // After the show has completed.
     TThread::Queue([self] {
-        if (self && !self->isclosed) self->DeferredShow();
+        if (self && !self->Closing()) self->DeferredShow();
     });
 }
 
@@ -339,7 +319,7 @@ void TFormScan::DeferredShow() {
 }
 
 void TFormScan::Resize() {
-    TFullScreenWindow::Resize();
+    TKoModalScreen::Resize();
     if (!Image4) return; // still being built
     PlaceButtons();
     Realign();
@@ -402,7 +382,7 @@ void TFormScan::PaintPreview(TCanvas& canvas) {
 // ---- frames and decoding ----
 
 void TFormScan::CameraComponentSampleBufferReady() {
-    if (isclosed) return;
+    if (Closing()) return;
     zhuangtai = true;
     if (!CameraComponent->SampleBufferToBitmap(*FBitmap)) return;
     UpdatePreview();
@@ -432,7 +412,7 @@ void TFormScan::GetImage() {
 }
 
 void TFormScan::StartDecode() {
-    if (isclosed) return;
+    if (Closing()) return;
     // Counted here, on the main thread, before the worker exists: the next frame already
     // sees the decode in flight.
     ++xiangchengshu;
@@ -469,7 +449,7 @@ void TFormScan::DecodeFinished(const std::string& text, const std::string& error
 void TFormScan::DeliverResult(const std::string& text) {
     try {
         if (!IsContinuousScanning) {
-            if (!isclosed) FinishSingleScan(text);
+            if (!Closing()) FinishSingleScan(text);
             return;
         }
         if (Text_getnext->Visible()) return;
@@ -484,11 +464,7 @@ void TFormScan::DeliverResult(const std::string& text) {
 
 void TFormScan::FinishSingleScan(const std::string& text) {
     ResultText = text;
-    FloatAnimation1->StopAtCurrent();
-    isclosed = true;
-    StopCamera();
-    if (TakeAnswer() && FResultProc) FResultProc(mrOk, text);
-    Close();
+    Finish(mrOk, text);
 }
 
 void TFormScan::TakePhotoFromLibraryAction1DidFinishTaking(const TBitmap& Image) {
@@ -503,7 +479,7 @@ void TFormScan::TakePhotoFromLibraryAction1DidFinishTaking(const TBitmap& Image)
         }
         TThread::Queue([self, text] {
             TFormScan* form = self.Get();
-            if (!form || form->isclosed) return;
+            if (!form || form->Closing()) return;
             if (text.empty()) {
                 form->ResultText.clear();
                 ShowMessage(kNoResultInPicture);
@@ -517,12 +493,7 @@ void TFormScan::TakePhotoFromLibraryAction1DidFinishTaking(const TBitmap& Image)
 
 // ---- buttons ----
 
-void TFormScan::Image_0201Click(TComponent*) {
-    if (isclosed) return;
-    StopCamera();
-    isclosed = true;
-    FCancelTimer->SetEnabled(true);
-}
+void TFormScan::Image_0201Click(TComponent*) { Cancel(); }
 
 void TFormScan::Image_shoudiantongClick(TComponent*) {
     FTorch = !FTorch;
@@ -551,22 +522,21 @@ bool TFormScan::ApplicationEvent(TApplicationEvent event) {
     } else if (event == TApplicationEvent::WillBecomeForeground) {
         if (CameraComponent->Kind() == TCameraKind::BackCamera)
             CameraComponent->SetFocusMode(TFocusMode::ContinuousAutoFocus);
-        if (zhuangtai && !isclosed) CameraComponent->SetActive(true);
+        if (zhuangtai && !Closing()) CameraComponent->SetActive(true);
         if (FTorch) CameraComponent->SetTorchMode(TTorchMode::ModeOn);
     }
     return true;
 }
 
-void TFormScan::FormClose(TCloseAction& Action) {
-    isclosed = true;
+void TFormScan::ClosingStarted() {
+    // From here on frames are ignored, no decode starts and a late result is dropped.
     StopCamera();
-    FloatAnimation1->SetEnabled(false);
+}
+
+void TFormScan::Closed() {
+    FloatAnimation1->StopAtCurrent();
     FAppEvents.reset();
-    if (FormScan().Peek() == this) FormScan().Forget();
     if (Focused()) Focused()->ResetFocus();
-    // Freed a moment later, from a timer: the close has settled by then.
-    Action = TCloseAction::Hide;
-    FReleaseTimer->SetEnabled(true);
 }
 
 } // namespace kokit

@@ -16,9 +16,9 @@ constexpr TAlphaColor kZoomInfoColor = 0xFFFDFBFB;
 constexpr float kBottomHeight = 42;
 } // namespace
 
-TSingleWindow<TFormViewAImage>& FormViewAImage() {
-    static TSingleWindow<TFormViewAImage> window;
-    return window;
+TScreenSlot<TFormViewAImage>& FormViewAImage() {
+    static TScreenSlot<TFormViewAImage> slot;
+    return slot;
 }
 
 std::string TFormViewAImage::ZoomText(float factor) {
@@ -27,7 +27,7 @@ std::string TFormViewAImage::ZoomText(float factor) {
     return text;
 }
 
-TFormViewAImage::TFormViewAImage(TComponent* AOwner) : TFullScreenWindow(AOwner) {
+TFormViewAImage::TFormViewAImage(TComponent* AOwner) : TKoScreen(AOwner) {
     SetName("FormViewAImage");
     SetCaption("FormViewAImage");
     SetClientSize({308, 540});
@@ -234,9 +234,6 @@ void TFormViewAImage::AImageViewerGesture(const TGestureEventInfo& info, bool& h
     }
 }
 
-void TFormViewAImage::FormClose(TCloseAction&) {
-    SetFullScreen(FIsFullScreen);
-    if (FormViewAImage().Peek() == this) FormViewAImage().Forget();
-}
+void TFormViewAImage::Closed() { SetFullScreen(FIsFullScreen); }
 
 } // namespace kokit

@@ -173,6 +173,13 @@ TEST_F(CropperFixture, CancelsAnswerAsTheyShould) {
     form->Image_0201Click(form);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].first, fw::mrCancel);
+    app.ProcessMessages();
+
+    // Closed by the window system: a cancel with the crop as it stands.
+    form = Open(TwoColours(40, 20));
+    form->Close();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1], std::make_pair(fw::mrCancel, fw::TSizeF(40, 20)));
 }
 
 TEST_F(CropperFixture, AFileThatIsNotAPictureKeepsThePreviousOne) {

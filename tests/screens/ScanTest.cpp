@@ -250,6 +250,35 @@ TEST_F(ScanFixture, ClosingDuringADecodeDeliversNothingButTheCancel) {
     EXPECT_EQ(answers.size(), 1u);
 }
 
+TEST_F(ScanFixture, ClosedByTheWindowSystemAnswersCancelAtOnce) {
+    std::vector<std::pair<fw::TModalResult, std::string>> answers;
+    const auto record = [&](fw::TModalResult r, const std::string& s) { answers.emplace_back(r, s); };
+    decoder.Answer = "late";
+    TFormScan* form = Open(record);
+    FeedFrames(10);
+    WaitForDecodes(1);
+    form->Close();
+    EXPECT_EQ(answers, (std::vector<std::pair<fw::TModalResult, std::string>>{{fw::mrCancel, ""}}));
+    EXPECT_FALSE(form->CameraComponent->Active());
+    EXPECT_EQ(FormScan().Peek(), nullptr);
+    decoder.ReleaseAll();
+    const fw::TWeakRef<TFormScan> weak(form);
+    app.Advance(TFormScan::ReleaseDelayMs);
+    ASSERT_TRUE(app.WaitUntil([&] { return !weak; }));
+    EXPECT_EQ(answers.size(), 1u) << "the late decode answers nothing";
+
+    // Back, then the window system's close before Back's answer came: one cancel, at the close.
+    answers.clear();
+    form = Open(record);
+    form->Image_0201Click(form);
+    app.Advance(TFormScan::CancelDelayMs / 2);
+    EXPECT_TRUE(answers.empty());
+    form->Close();
+    EXPECT_EQ(answers.size(), 1u);
+    app.Advance(TFormScan::CancelDelayMs + TFormScan::ReleaseDelayMs);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
 TEST_F(ScanFixture, StillPicturesDecodeCodesMadeByOtherEncoders) {
     struct Case {
         const char* File;

@@ -39,6 +39,8 @@ public:
 
     /// The screen of the process, or nullptr when none is open.
     static TFormGesturePassword* Current();
+    /// The open screen, or a new one (owned by the application) when none is open.
+    static TFormGesturePassword* CurrentOrNew();
 
     /// The pattern drawn so far.
     const std::string& Pattern() const { return FPattern; }

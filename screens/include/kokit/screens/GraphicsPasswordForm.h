@@ -27,6 +27,8 @@ public:
 
     /// The screen of the process, or nullptr when none is open.
     static TFormGraphicsPassword* Current();
+    /// The open screen, or a new one (owned by the application) when none is open.
+    static TFormGraphicsPassword* CurrentOrNew();
 
     /// Rebuilds the pattern control in look xuhao (1 … 4; another number keeps the
     /// control's defaults). Whatever was being drawn is dropped.
@@ -40,9 +42,6 @@ public:
     fw::TText* Text3 = nullptr;                ///< "切换用户"
     /// The looks' pictures, hidden; the pattern control takes them from here.
     std::array<fw::TImage*, kLookCount> Image_Circle{}, Image_Background{};
-
-protected:
-    void ClosingStarted() override;
 
 private:
     void BuildHeader();

@@ -4,7 +4,7 @@
 // PatternEntered with each completed pattern; the rules decide whether it answers and
 // closes or shows "密码错误" and waits for the next try.
 
-#include <kokit/screens/ModalScreen.h>
+#include <kokit/screens/KoScreen.h>
 
 #include <kokit/framework/Text.h>
 
@@ -46,8 +46,6 @@ protected:
     void LinkClicked(fw::TComponent* link, const fw::TNotifyEvent& handler, bool closes);
     /// Escape and the phone's Back key close the screen answering Cancel.
     void HandleBackKey(int& Key);
-    /// Closes the screen answering Cancel.
-    void Cancel() { Finish(fw::mrCancel, {}); }
     void ClosingStarted() override { FResultPassword.clear(); }
 
 private:

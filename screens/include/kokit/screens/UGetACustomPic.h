@@ -2,10 +2,11 @@
 // TFormGetACustomPic: the picture cropper. The user opens a picture (file, camera or
 // photo library), zooms and pans it, turns it by quarter turns, marks a region with a
 // selection frame and confirms; the cropped region comes back as a bitmap through
-// KoShowModal's callback (1), or the window is left with Back (2). Opened through
-// TKoGetACustomPic.
+// KoShowModal's callback (1). Back, and any other close, answers 2 with the crop as it
+// stands, except when the camera or the photo library was cancelled: then the window
+// closes without an answer. Opened through TKoGetACustomPic.
 
-#include <kokit/screens/FullScreenWindow.h>
+#include <kokit/screens/KoScreen.h>
 
 #include <kokit/framework/Animation.h>
 #include <kokit/framework/Image.h>
@@ -20,10 +21,8 @@
 
 namespace kokit {
 
-class TFormGetACustomPic : public TFullScreenWindow {
+class TFormGetACustomPic : public TKoModalScreen<fw::TBitmap> {
 public:
-    using TResultProc = std::function<void(fw::TModalResult, const fw::TBitmap&)>;
-
     static constexpr float PanGain = 1.5f;
     static constexpr float PinchGain = 3;
     static constexpr float MaxZoomOfPixels = 3;
@@ -65,7 +64,9 @@ public:
     void Image_0201Click(fw::TComponent* Sender);
 
 protected:
-    void FormClose(fw::TCloseAction& Action) override;
+    void ClosingStarted() override;
+    void Closed() override;
+    fw::TBitmap CancelValue() const override { return Result(); }
     void Resize() override;
 
 private:
@@ -83,9 +84,7 @@ private:
     void Wheel(int delta);
     void ZoomAt(fw::TPointF local);
     void AnimateTo(const fw::TRectF& target);
-    void Answer(fw::TModalResult result);
 
-    TResultProc FResultProc;
     float OriginalImageWidth = 0, OriginalImageHeight = 0;
     float OriginalImagePositionX = 0, OriginalImagePositionY = 0;
     float X1 = -1, Y1 = -1, SelectionX = -1, SelectionY = -1;
@@ -99,6 +98,8 @@ private:
     fw::TRectF FAnimationFrom, FAnimationTo;
 };
 
-TSingleWindow<TFormGetACustomPic>& GetACustomPicForm();
+/// The cropper window of the process: one at a time, made on first use, gone for the
+/// application once it starts to close.
+TScreenSlot<TFormGetACustomPic>& GetACustomPicForm();
 
 } // namespace kokit

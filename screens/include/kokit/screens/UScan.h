@@ -2,10 +2,12 @@
 // TFormScan: the scanner window. It shows the camera's preview under a mask with a scan
 // window and a moving scan line, decodes some of the frames on a worker thread (the 10th
 // frame, then every 5th, one decode at a time) and hands the decoded text back: once
-// through KoShowModal's callback for a single scan, or to DoMyJob for each code of a
-// continuous scan. Opened through TKoScan::ScanForm.
+// through KoShowModal's callback for a single scan (1 and the text), or to DoMyJob for
+// each code of a continuous scan. Back, and any other close, answers 2 and "": Back a
+// moment after the tap (CancelDelayMs). A closed window stays, hidden, for
+// ReleaseDelayMs before it is freed. Opened through TKoScan::ScanForm.
 
-#include <kokit/screens/FullScreenWindow.h>
+#include <kokit/screens/KoScreen.h>
 #include <kokit/screens/ScanDecoder.h>
 
 #include <kokit/framework/Animation.h>
@@ -20,7 +22,6 @@
 #include <kokit/framework/Rectangle.h>
 #include <kokit/framework/Text.h>
 #include <kokit/framework/Thread.h>
-#include <kokit/framework/Timer.h>
 
 #include <functional>
 #include <memory>
@@ -29,10 +30,8 @@
 
 namespace kokit {
 
-class TFormScan : public TFullScreenWindow {
+class TFormScan : public TKoModalScreen<std::string> {
 public:
-    using TResultProc = std::function<void(fw::TModalResult, const std::string&)>;
-
     static constexpr float DefaultScanSize = 250;
     static constexpr int FirstDecodedFrame = 10;
     static constexpr int DecodeEveryNthFrame = 5;
@@ -44,8 +43,6 @@ public:
     explicit TFormScan(fw::TComponent* AOwner);
     ~TFormScan() override;
 
-    /// Shows the window; the answer comes through ResultProc: 1 and the text, or 2 and "".
-    void KoShowModal(TResultProc ResultProc);
     void UpdateCaptureSettings();
     /// The frame scheduler: starts a decode of the newest frame when its turn has come.
     void GetImage();
@@ -69,7 +66,6 @@ public:
     int FFrameTake = 0;
     int xiangchengshu = 0; ///< decodes in flight
     bool zhuangtai = false; ///< a frame has arrived
-    bool isclosed = false;
     fw::TRectF ScanDR;
     std::string ResultText;
     std::vector<fw::TVideoCaptureSetting> FCaptureSettings;
@@ -100,7 +96,8 @@ public:
     void PopupBoxSettingChange(fw::TComponent* Sender);
 
 protected:
-    void FormClose(fw::TCloseAction& Action) override;
+    void ClosingStarted() override;
+    void Closed() override;
     void Resize() override;
 
 private:
@@ -132,23 +129,20 @@ private:
     /// The scan window's frame picture chosen by the application; empty: the built-in one.
     fw::TBitmap FScanBorderSource;
     TScanDecodeFunction FDecoder;
-    TResultProc FResultProc;
     std::unique_ptr<fw::TThread> FDecodeWorker;
     std::unique_ptr<fw::TThread> FPictureWorker;
     bool FUpdating = false;
     bool FTorch = false;
     int FFrameCount = 0;
     fw::TTimeMs FStopwatchStart = 0;
-    fw::TTimer* FCancelTimer = nullptr;
-    fw::TTimer* FReleaseTimer = nullptr;
     std::unique_ptr<fw::TApplicationEventSubscription> FAppEvents;
 };
 
 /// One setting per frame size, the fastest (the first of equal rates), largest area first.
 std::vector<fw::TVideoCaptureSetting> KeepFastestPerResolution(const std::vector<fw::TVideoCaptureSetting>& settings);
 
-/// The scanner window of the process: one at a time, made on first use, forgotten when
-/// it closes.
-TSingleWindow<TFormScan>& FormScan();
+/// The scanner window of the process: one at a time, made on first use, gone for the
+/// application once it starts to close.
+TScreenSlot<TFormScan>& FormScan();
 
 } // namespace kokit

@@ -3,9 +3,10 @@
 // 1000 % by buttons, slider, wheel, pinch and volume keys, panned with kinetic
 // scrolling, and switched between the current zoom and 100 % by a double click or a
 // double tap. Zooming keeps the picture point under the anchor where it is: the
-// last left-click point, or the middle of the viewer. Opened through TKoViewAImage.
+// last left-click point, or the middle of the viewer. Opened through TKoViewAImage; it
+// answers nothing, and Back, like any other close, frees it.
 
-#include <kokit/screens/FullScreenWindow.h>
+#include <kokit/screens/KoScreen.h>
 
 #include <kokit/framework/Image.h>
 #include <kokit/framework/Label.h>
@@ -20,7 +21,7 @@
 
 namespace kokit {
 
-class TFormViewAImage : public TFullScreenWindow {
+class TFormViewAImage : public TKoScreen {
 public:
     static constexpr float MinZoom = 0.1f, MaxZoom = 10;
     static constexpr float ZoomStep = 0.2f;
@@ -59,7 +60,7 @@ public:
     void ZoomOutClick(fw::TComponent* Sender);
 
 protected:
-    void FormClose(fw::TCloseAction& Action) override;
+    void Closed() override;
 
 private:
     void BuildBottomStrip();
@@ -79,6 +80,8 @@ private:
     bool FSettingSlider = false;
 };
 
-TSingleWindow<TFormViewAImage>& FormViewAImage();
+/// The viewer window of the process: one at a time, made on first use, gone for the
+/// application once it closes.
+TScreenSlot<TFormViewAImage>& FormViewAImage();
 
 } // namespace kokit
