@@ -47,14 +47,20 @@ TEST_F(MediaScreens, SingleScanReadsTheMovingSampleFromTheSyntheticCamera) {
     Tap(*screen, "KoButton35");
     TFormScan* scanner = FormScan().Peek();
     ASSERT_NE(scanner, nullptr);
-    // Frames come every 33 ms of camera time; each decode runs on a worker and is waited
-    // for in real time, generously, so that a slow (loaded or instrumented) machine sees
-    // the same decodes as a fast one rather than skipping frames while one runs.
-    constexpr int kDecodeWaitMs = 30000;
+    // Frames come every 33 ms of camera time. Each step waits, in real time and
+    // generously, until the scanner has taken the frame and any decode it started has
+    // ended, so that a slow (loaded or instrumented) machine sees the same frames and
+    // decodes as a fast one instead of dropping frames or skipping decodes.
+    constexpr int kFrameWaitMs = 30000;
     for (int i = 0; i < 120 && screen->Memo1->Lines().Count() == 0; ++i) {
+        const int taken = scanner->FFrameTake;
         app.Advance(34);
         ASSERT_TRUE(app.WaitUntil(
-            [&] { return FormScan().Peek() == nullptr || scanner->xiangchengshu == 0; }, kDecodeWaitMs));
+            [&] {
+                return FormScan().Peek() == nullptr ||
+                       (scanner->FFrameTake > taken && scanner->xiangchengshu == 0);
+            },
+            kFrameWaitMs));
     }
     ASSERT_EQ(screen->Memo1->Lines().Count(), 1);
     EXPECT_EQ(screen->Memo1->Lines()[0], kScanSampleText);
