@@ -4,8 +4,7 @@
 #include <kokit/framework/Edit.h>
 #include <kokit/framework/TextLayout.h>
 
-#include "framework/backend/ScopedEnvironment.h"
-#include "support/RealWindow.h"
+#include "framework/backend/EditorWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,29 +52,16 @@ bool OfferOnXClipboard(const std::filesystem::path& file, const std::string& tex
     return false;
 }
 
-class EditWindow : public RealWindowFixture {
+class EditWindow : public EditorWindowFixture {
 protected:
     void SetUp() override {
-        // With text input on, blocks of Mesa's GL driver, which SDL unloads when it quits,
-        // reach the leak checker without a name to suppress them by. This test is about
-        // input, so it draws with SDL's software renderer.
-        FEnvironment.Set("SDL_RENDER_DRIVER", "software");
         ClientSize = {300, 110};
-        RealWindowFixture::SetUp();
+        EditorWindowFixture::SetUp();
         if (NoWindow()) return;
-        Edit = new TEdit(Form);
-        Edit->SetParent(Form);
-        Edit->SetBounds(kEditBounds.Left, kEditBounds.Top, kEditBounds.Width(),
-                        kEditBounds.Height());
+        Edit = Place<TEdit>(kEditBounds);
         Edit->SetTextPrompt("type here");
     }
 
-    void TearDown() override {
-        // Taking the clipboard back ends the xclip that served it.
-        if (App) App->Platform().SetClipboardText({});
-    }
-
-    TScopedEnvironment FEnvironment;
     TEdit* Edit = nullptr;
 };
 

@@ -7,8 +7,7 @@
 #include <kokit/framework/Edit.h>
 #include <kokit/framework/Memo.h>
 
-#include "framework/backend/ScopedEnvironment.h"
-#include "support/RealWindow.h"
+#include "framework/backend/EditorWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,29 +21,18 @@ namespace {
 constexpr TRectF kEditBounds{20, 20, 280, 52};
 constexpr TRectF kMemoBounds{20, 70, 280, 250};
 
-class EditorHabitsWindow : public RealWindowFixture {
+class EditorHabitsWindow : public EditorWindowFixture {
 protected:
     void SetUp() override {
-        FEnvironment.Set("SDL_RENDER_DRIVER", "software"); // as the edit window test does
         ClientSize = {300, 270};
-        RealWindowFixture::SetUp();
+        EditorWindowFixture::SetUp();
         if (NoWindow()) return;
-        Edit = new TEdit(Form);
-        Edit->SetParent(Form);
-        Edit->SetBounds(kEditBounds.Left, kEditBounds.Top, kEditBounds.Width(),
-                        kEditBounds.Height());
-        Memo = new TMemo(Form);
-        Memo->SetParent(Form);
-        Memo->SetBounds(kMemoBounds.Left, kMemoBounds.Top, kMemoBounds.Width(),
-                        kMemoBounds.Height());
+        Edit = Place<TEdit>(kEditBounds);
+        Memo = Place<TMemo>(kMemoBounds);
         std::string text;
         for (int i = 0; i < 100; ++i)
             text += "Memo line " + std::to_string(i) + "\n";
         Memo->SetText(text);
-    }
-
-    void TearDown() override {
-        if (App) App->Platform().SetClipboardText({});
     }
 
     /// Opens the edit's menu with the right button and clicks one of its commands.
@@ -71,7 +59,6 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return Edit->ContextMenu() == nullptr; }));
     }
 
-    TScopedEnvironment FEnvironment;
     TEdit* Edit = nullptr;
     TMemo* Memo = nullptr;
 };
