@@ -74,6 +74,11 @@ void TSdlEventRouter::Route(const SDL_Event& event) {
     case SDL_TEXTEDITING: TextEditing(event.edit); break;
     case SDL_WINDOWEVENT: WindowEvent(event.window); break;
     case SDL_QUIT: QuitRequested(); break;
+    case SDL_APP_TERMINATING:
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND: LifeCycle(event.type); break;
     default: break;
     }
 }
@@ -190,7 +195,46 @@ void TSdlEventRouter::WindowEvent(const SDL_WindowEvent& event) {
         if (acceptsInput) window->Form().MouseLeaveWindow();
         break;
     case SDL_WINDOWEVENT_EXPOSED: window->Redraw(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        window->SetMinimised(true);
+        FollowMinimisedWindows();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        window->SetMinimised(false);
+        FollowMinimisedWindows();
+        break;
     default: break;
+    }
+}
+
+void TSdlEventRouter::LifeCycle(Uint32 type) {
+    switch (type) {
+    case SDL_APP_TERMINATING: RaiseApplicationEvent(TApplicationEvent::WillTerminate); break;
+    case SDL_APP_WILLENTERBACKGROUND: RaiseApplicationEvent(TApplicationEvent::WillBecomeInactive); break;
+    case SDL_APP_DIDENTERBACKGROUND:
+        FInBackground = true;
+        RaiseApplicationEvent(TApplicationEvent::EnteredBackground);
+        break;
+    case SDL_APP_WILLENTERFOREGROUND: RaiseApplicationEvent(TApplicationEvent::WillBecomeForeground); break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        FInBackground = false;
+        RaiseApplicationEvent(TApplicationEvent::BecameActive);
+        break;
+    default: break;
+    }
+}
+
+void TSdlEventRouter::FollowMinimisedWindows() {
+    const bool background = FSession.EveryShownWindowMinimised();
+    if (background == FInBackground) return;
+    FInBackground = background;
+    if (background) {
+        RaiseApplicationEvent(TApplicationEvent::WillBecomeInactive);
+        RaiseApplicationEvent(TApplicationEvent::EnteredBackground);
+    } else {
+        RaiseApplicationEvent(TApplicationEvent::WillBecomeForeground);
+        RaiseApplicationEvent(TApplicationEvent::BecameActive);
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // Hands SDL's events to the forms: each event goes to the form whose window it names,
 // in that form's units and with the application's key numbers; while a modal form runs,
-// user input reaches only that form.
+// user input reaches only that form. The program's trips to the background and back
+// become application events: a phone's own notices, or on a desktop every shown window
+// minimised and one restored.
+
+#include <kokit/framework/ApplicationEvents.h>
 
 #include <SDL2/SDL.h>
 
@@ -35,8 +39,14 @@ private:
     void TextEditing(const SDL_TextEditingEvent& event);
     void WindowEvent(const SDL_WindowEvent& event);
     void QuitRequested();
+    /// A phone's life-cycle notice, passed on as the application event it stands for.
+    void LifeCycle(Uint32 type);
+    /// Raises the background or foreground events when minimising or restoring a window
+    /// changed whether every shown window is minimised.
+    void FollowMinimisedWindows();
 
     TSdlSession& FSession;
+    bool FInBackground = false;
 };
 
 } // namespace kokit::fw

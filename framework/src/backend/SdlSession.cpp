@@ -1,6 +1,7 @@
 #include "SdlSession.h"
 #include "SdlWindow.h"
 
+#include <kokit/framework/Form.h>
 #include <kokit/framework/backend/SdlPlatform.h>
 
 namespace kokit::fw {
@@ -52,6 +53,16 @@ void TSdlSession::Unregister(const TSdlWindow& window) {
 TSdlWindow* TSdlSession::Find(Uint32 windowId) const {
     const auto it = FWindows.find(windowId);
     return it == FWindows.end() ? nullptr : it->second;
+}
+
+bool TSdlSession::EveryShownWindowMinimised() const {
+    bool anyShown = false;
+    for (const auto& [id, window] : FWindows) {
+        if (!window->Form().Visible()) continue;
+        if (!window->Minimised()) return false;
+        anyShown = true;
+    }
+    return anyShown;
 }
 
 void TSdlSession::StartTextInput(const TSdlWindow& window, const SDL_Rect& caret) {

@@ -26,6 +26,9 @@ public:
     void Register(TSdlWindow& window);
     void Unregister(const TSdlWindow& window);
     TSdlWindow* Find(Uint32 windowId) const;
+    /// True when some window is shown and every shown window is minimised: a desktop
+    /// program's way of being in the background.
+    bool EveryShownWindowMinimised() const;
 
     /// SDL has one text input state for the whole program: only the window that switched
     /// it on may switch it off again.

@@ -50,6 +50,9 @@ public:
     void WindowResized(int width, int height);
     /// Shows the last picture again, after the window system lost the window's content.
     void Redraw();
+    /// Whether the window system shows the window minimised, as its last event said.
+    bool Minimised() const { return FMinimised; }
+    void SetMinimised(bool minimised) { FMinimised = minimised; }
 
 private:
     void MeasurePixelRatio();
@@ -69,6 +72,7 @@ private:
     float FPixelsPerWindowUnit = 1;
     float FScale = 1;
     int FTextureWidth = 0, FTextureHeight = 0;
+    bool FMinimised = false;
 };
 
 } // namespace kokit::fw

@@ -9,6 +9,7 @@
 #include <kokit/framework/Line.h>
 #include <kokit/framework/Rectangle.h>
 #include <kokit/framework/Text.h>
+#include <kokit/framework/Thread.h>
 
 #include <algorithm>
 #include <charconv>
@@ -18,6 +19,9 @@
 namespace kokit {
 
 namespace {
+
+constexpr const char* NoFormMessage =
+    "the download dialog's owner is not a form or frame to show the progress on";
 
 constexpr float PanelSideMargin = 10;
 constexpr float PanelBottomMargin = 55;
@@ -283,7 +287,14 @@ void TKoDialogDownLoadProgress::Show(TDownLoadDialogProc aProc, const std::strin
                                      const std::string& aSaveToFile,
                                      fw::TAlphaColor aProgressColor) {
     auto* form = dynamic_cast<fw::TFmxObject*>(Faform);
-    if (!form) return;
+    if (!form) {
+        // Nothing to show the progress on: nothing is downloaded, and the caller still
+        // hears once, on the next turn like any other end of a download.
+        fw::TThread::Queue([proc = std::move(aProc)] {
+            if (proc) proc({NoFormMessage, false, {}});
+        });
+        return;
+    }
     const std::string url = aUrl.empty() ? FUrl : aUrl;
     const std::string target = aSaveToFile.empty() ? FSaveToFile : aSaveToFile;
     const std::string S = NewOverlayNumber();

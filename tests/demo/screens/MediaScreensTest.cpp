@@ -47,10 +47,14 @@ TEST_F(MediaScreens, SingleScanReadsTheMovingSampleFromTheSyntheticCamera) {
     Tap(*screen, "KoButton35");
     TFormScan* scanner = FormScan().Peek();
     ASSERT_NE(scanner, nullptr);
-    // Frames come every 33 ms; decodes run on a worker meanwhile.
+    // Frames come every 33 ms of camera time; each decode runs on a worker and is waited
+    // for in real time, generously, so that a slow (loaded or instrumented) machine sees
+    // the same decodes as a fast one rather than skipping frames while one runs.
+    constexpr int kDecodeWaitMs = 30000;
     for (int i = 0; i < 120 && screen->Memo1->Lines().Count() == 0; ++i) {
         app.Advance(34);
-        app.WaitUntil([&] { return FormScan().Peek() == nullptr || scanner->xiangchengshu == 0; }, 2000);
+        ASSERT_TRUE(app.WaitUntil(
+            [&] { return FormScan().Peek() == nullptr || scanner->xiangchengshu == 0; }, kDecodeWaitMs));
     }
     ASSERT_EQ(screen->Memo1->Lines().Count(), 1);
     EXPECT_EQ(screen->Memo1->Lines()[0], kScanSampleText);

@@ -2,6 +2,7 @@
 // on SDL's offscreen video driver, so it runs without a display.
 
 #include <kokit/framework/Application.h>
+#include <kokit/framework/ApplicationEvents.h>
 #include <kokit/framework/Bitmap.h>
 #include <kokit/framework/Canvas.h>
 #include <kokit/framework/Form.h>
@@ -176,6 +177,15 @@ protected:
     TProbe* Probe = nullptr;
     SDL_Window* Window = nullptr;
     Uint32 WindowId = 0;
+};
+
+/// Keeps the application events raised while it lives.
+struct TEventRecorder {
+    std::vector<TApplicationEvent> Events;
+    TApplicationEventSubscription Subscription{[this](TApplicationEvent e) {
+        Events.push_back(e);
+        return true;
+    }};
 };
 
 /// The colour of a pixel in the window's own surface (what SDL shows).
@@ -394,4 +404,54 @@ TEST_F(SdlEventRouting, OpenFileDialogFallsBackOnlyWhenNoSystemDialogRuns) {
     TFakeZenity chooses("/home/u/a.jpg\n", 0);
     Platform->SetFileDialog(TZenityFileDialog(chooses.Program()));
     EXPECT_EQ(Platform->OpenFileDialog("Again", {}), "/home/u/a.jpg");
+}
+
+TEST_F(SdlEventRouting, MinimisingEveryWindowSendsTheProgramToTheBackgroundAndBack) {
+    TEventRecorder recorder;
+    std::vector<TApplicationEvent>& events = recorder.Events;
+    using E = TApplicationEvent;
+    auto* second = App->CreateForm<TForm>();
+    second->SetCaption("routing-second");
+    second->Show();
+    const Uint32 secondId = SDL_GetWindowID(SdlWindowTitled("routing-second"));
+    const Uint32 firstId = WindowId;
+
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    App->ProcessMessages();
+    EXPECT_TRUE(events.empty()) << "another window is still shown";
+
+    WindowId = secondId;
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    App->ProcessMessages();
+    EXPECT_EQ(events, (std::vector<E>{E::WillBecomeInactive, E::EnteredBackground}));
+
+    WindowId = firstId;
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    App->ProcessMessages();
+    EXPECT_EQ(events, (std::vector<E>{E::WillBecomeInactive, E::EnteredBackground,
+                                      E::WillBecomeForeground, E::BecameActive}))
+        << "back once, however often restored";
+
+    events.clear();
+    second->Hide();
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    App->ProcessMessages();
+    EXPECT_EQ(events, (std::vector<E>{E::WillBecomeInactive, E::EnteredBackground}))
+        << "a hidden window does not keep the program in front";
+}
+
+TEST_F(SdlEventRouting, APhonesLifeCycleNoticesBecomeApplicationEvents) {
+    TEventRecorder recorder;
+    std::vector<TApplicationEvent>& events = recorder.Events;
+    using E = TApplicationEvent;
+    for (Uint32 type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND,
+                        SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND, SDL_APP_TERMINATING}) {
+        SDL_Event e{};
+        e.type = type;
+        Push(e);
+    }
+    App->ProcessMessages();
+    EXPECT_EQ(events, (std::vector<E>{E::WillBecomeInactive, E::EnteredBackground,
+                                      E::WillBecomeForeground, E::BecameActive, E::WillTerminate}));
 }

@@ -194,5 +194,22 @@ TEST_F(DownloadDialogTest, FreeingTheComponentAbortsWithoutCallingBack) {
     EXPECT_TRUE(fs::is_empty(Folder)) << "no partial file left";
 }
 
+TEST(DownloadDialogWithoutAForm, ReportsTheFailureOnceAndDownloadsNothing) {
+    fw::THeadlessApplication headless;
+    TLoopbackHttpServer server;
+    server.SetAnswer("/file.apk", {200, "k"});
+    TKoDialogDownLoadProgress dialog(&headless.App());
+    std::vector<TaDownLoadDialogFunctionResult> results;
+    dialog.Show([&](const TaDownLoadDialogFunctionResult& r) { results.push_back(r); },
+                server.Url("/file.apk"), (fs::temp_directory_path() / "kokit-no-form.apk").string());
+    EXPECT_TRUE(results.empty()) << "not from inside Show";
+    headless.Advance(50);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].Success);
+    EXPECT_NE(results[0].ErrorMessage.find("not a form"), std::string::npos);
+    EXPECT_EQ(server.Requests(), 0);
+    EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "kokit-no-form.apk"));
+}
+
 } // namespace
 } // namespace kokit

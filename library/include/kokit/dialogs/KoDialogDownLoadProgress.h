@@ -70,7 +70,9 @@ public:
 
     /// Builds the overlay, starts the download and returns at once. An empty aUrl or
     /// aSaveToFile stands for the Url or SaveToFile property, a colour 0 for
-    /// ProgressColor. aProc runs once, on the main thread, when the transfer has ended.
+    /// ProgressColor. aProc runs once, on the main thread, when the transfer has ended;
+    /// when the owner is not a form or frame, nothing is downloaded and aProc hears of
+    /// the failure on the next turn.
     void Show(TDownLoadDialogProc aProc, const std::string& aUrl = {},
               const std::string& aSaveToFile = {}, fw::TAlphaColor aProgressColor = 0);
 
