@@ -10,6 +10,7 @@ using namespace kokit::fw;
 namespace {
 constexpr float kSideMargin = 10, kGap = 10;
 constexpr float kEditHeight = 40;
+constexpr float kPictureSideMargin = 5, kPictureGap = 5;
 
 constexpr float kMemoFontSize = 14;
 } // namespace
@@ -57,6 +58,16 @@ TEdit* AddEdit(TDemoScreen& screen, const std::string& name) {
     edit->SetName(name);
     StackInColumn(screen, *edit, kEditHeight);
     return edit;
+}
+
+TImage* AddPicture(TDemoScreen& screen, const std::string& name, float height) {
+    auto* picture = new TImage(&screen);
+    picture->SetName(name);
+    picture->SetWrapMode(TImageWrapMode::Fit);
+    StackInColumn(screen, *picture, height);
+    // Closer to the edges than the entries: the picture is what the screen is about.
+    picture->SetMargins({kPictureSideMargin, kPictureGap, kPictureSideMargin, 0});
+    return picture;
 }
 
 void AddMemoLine(TMemo& memo, const std::string& line) {

@@ -1,11 +1,13 @@
 #pragma once
 // The parts most demonstration screens are made of: a column of full-width entry
-// buttons built from a table, a memo that collects results, and a one-line edit, each
-// stacked at the bottom of the screen's entry column in the order they are added.
+// buttons built from a table, a memo that collects results, a one-line edit and a
+// picture, each stacked at the bottom of the screen's entry column in the order they are
+// added.
 
 #include "DemoScreen.h"
 
 #include <kokit/framework/Edit.h>
+#include <kokit/framework/Image.h>
 #include <kokit/framework/Memo.h>
 #include <kokit/visual/KoButton.h>
 
@@ -39,6 +41,9 @@ kokit::fw::TMemo* AddMemo(TDemoScreen& screen, const std::string& name,
 
 /// A one-line edit across the column.
 kokit::fw::TEdit* AddEdit(TDemoScreen& screen, const std::string& name);
+
+/// A picture across the column, height units high, fitted into its room.
+kokit::fw::TImage* AddPicture(TDemoScreen& screen, const std::string& name, float height);
 
 /// Places a control at the bottom of the column (aligned to the top, below the rest).
 void StackInColumn(TDemoScreen& screen, kokit::fw::TControl& control, float height);

@@ -15,7 +15,6 @@ namespace {
 const TScreenRegistration kRegistration{26, [](TComponent* owner) { return new TForm26(owner); }};
 
 constexpr char kPrompt[] = "请输入手势密码";
-constexpr char kCancelled[] = "你取消了操作";
 constexpr float kMemoHeight = 200;
 
 constexpr TScreenEntryDef kEntries[] = {
@@ -46,46 +45,28 @@ TForm26::TForm26(TComponent* AOwner) : TDemoScreen(AOwner, 26) {
                     kMemoHeight);
 }
 
-void TForm26::PrepareCapture() {
-    KoGesturePassword1->SetUseName(kDemoUserName);
-    KoGesturePassword1->SetNoteMessage(kPrompt);
-    KoGesturePassword1->SetRightPassword("");
-}
-
 void TForm26::KoButton35MouseUp() {
-    PrepareCapture();
-    const TWeakRef<TForm26> self(this);
+    PrepareCapture(*KoGesturePassword1, kPrompt);
     KoGesturePassword1->GesturePasswordForm()->KoShowModal(
-        [self](TModalResult result, const std::string& pattern) {
-            if (result != mrOk) {
-                ShowMessage(kCancelled);
-            } else if (self) {
-                self->Edit1->SetText(pattern);
-            }
-        });
+        CaptureAnswer([self = TWeakRef<TForm26>(this)](const std::string& pattern) {
+            if (self) self->Edit1->SetText(pattern);
+        }));
 }
 
 void TForm26::KoButton3MouseUp() {
-    KoGesturePassword1->SetUseName(kDemoUserName);
-    KoGesturePassword1->SetNoteMessage(kPrompt);
-    KoGesturePassword1->SetRightPassword(kDemoPattern);
+    PrepareVerification(*KoGesturePassword1, kPrompt);
     KoGesturePassword1->SetOnGetPassword([this](const std::string& S) { KoGesturePassword1GetPassword(S); });
     KoGesturePassword1->GesturePasswordForm()->Show();
 }
 
 void TForm26::KoButton1MouseUp() {
-    PrepareCapture();
-    const TWeakRef<TForm26> self(this);
+    PrepareCapture(*KoGesturePassword1, kPrompt);
     KoGesturePassword1->GesturePasswordForm()->KoShowModal(
-        [self](TModalResult result, const std::string& pattern) {
-            if (result != mrOk) {
-                ShowMessage(kCancelled);
-                return;
-            }
-            if (!self) return;
-            AddMemoLine(*self->Memo1, (pattern == kDemoPattern ? "密码输入正确：" : "您输入的密码错误：") +
-                                          pattern);
-        });
+        CaptureAnswer([self = TWeakRef<TForm26>(this)](const std::string& pattern) {
+            if (self)
+                AddMemoLine(*self->Memo1,
+                            (pattern == kDemoPattern ? "密码输入正确：" : "您输入的密码错误：") + pattern);
+        }));
 }
 
 void TForm26::KoGesturePassword1GetPassword(const std::string& S) {

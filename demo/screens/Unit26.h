@@ -3,6 +3,7 @@
 // capture mode with the application checking the pattern itself.
 
 #include "DemoScreen.h"
+#include "PatternLockDemo.h"
 
 #include <kokit/framework/Edit.h>
 #include <kokit/framework/Memo.h>
@@ -10,11 +11,6 @@
 #include <kokit/visual/KoButton.h>
 
 namespace pkokit {
-
-/// The pattern the demonstration screens accept (cells numbered 1 to 9).
-inline constexpr char kDemoPattern[] = "85247";
-/// The user name the demonstration lock screens show.
-inline constexpr char kDemoUserName[] = "Kokit 演示用户";
 
 class TForm26 : public TDemoScreen {
 public:
@@ -28,10 +24,6 @@ public:
     void KoButton3MouseUp();
     void KoButton1MouseUp();
     void KoGesturePassword1GetPassword(const std::string& S);
-
-private:
-    /// Capture mode with the screen's name and prompt.
-    void PrepareCapture();
 };
 
 } // namespace pkokit

@@ -2,7 +2,6 @@
 
 #include "ScreenEntries.h"
 #include "ScreenRegistry.h"
-#include "Unit26.h"
 
 #include <kokit/framework/Application.h>
 #include <kokit/framework/Layout.h>
@@ -17,7 +16,6 @@ namespace {
 const TScreenRegistration kRegistration{27, [](TComponent* owner) { return new TForm27(owner); }};
 
 constexpr char kPrompt[] = "请输入图形密码";
-constexpr char kCancelled[] = "你取消了操作";
 constexpr float kMemoHeight = 160, kRowHeight = 40, kLabelWidth = 60, kLabelFontSize = 16;
 
 constexpr TScreenEntryDef kEntries[] = {
@@ -76,48 +74,30 @@ void TForm27::ComboBox1Change() {
     KoGraphicsPassword1->SetAppearance(TAppearance(ComboBox1->ItemIndex()));
 }
 
-void TForm27::PrepareCapture() {
-    KoGraphicsPassword1->SetUseName(kDemoUserName);
-    KoGraphicsPassword1->SetNoteMessage(kPrompt);
-    KoGraphicsPassword1->SetRightPassword("");
-}
-
 void TForm27::KoButton35MouseUp() {
-    PrepareCapture();
-    const TWeakRef<TForm27> self(this);
+    PrepareCapture(*KoGraphicsPassword1, kPrompt);
     KoGraphicsPassword1->GraphicsPasswordForm()->KoShowModal(
-        [self](TModalResult result, const std::string& pattern) {
-            if (result != mrOk) {
-                ShowMessage(kCancelled);
-            } else if (self) {
-                self->Edit1->SetText(pattern);
-            }
-        });
+        CaptureAnswer([self = TWeakRef<TForm27>(this)](const std::string& pattern) {
+            if (self) self->Edit1->SetText(pattern);
+        }));
 }
 
 void TForm27::KoButton3MouseUp() {
-    KoGraphicsPassword1->SetUseName(kDemoUserName);
-    KoGraphicsPassword1->SetNoteMessage(kPrompt);
-    KoGraphicsPassword1->SetRightPassword(kDemoPattern);
+    PrepareVerification(*KoGraphicsPassword1, kPrompt);
     KoGraphicsPassword1->SetOnGetPassword(
         [this](const std::string& S) { KoGraphicsPassword1GetPassword(S); });
     KoGraphicsPassword1->GraphicsPasswordForm()->Show();
 }
 
 void TForm27::KoButton1MouseUp() {
-    PrepareCapture();
-    const TWeakRef<TForm27> self(this);
+    PrepareCapture(*KoGraphicsPassword1, kPrompt);
     KoGraphicsPassword1->GraphicsPasswordForm()->KoShowModal(
-        [self](TModalResult result, const std::string& pattern) {
-            if (result != mrOk) {
-                ShowMessage(kCancelled);
-                return;
-            }
-            if (!self) return;
-            AddMemoLine(*self->Memo1,
-                        (pattern == kDemoPattern ? "密码输入正确：" : "密码错误（正确密码为85247）：") +
-                            pattern);
-        });
+        CaptureAnswer([self = TWeakRef<TForm27>(this)](const std::string& pattern) {
+            if (self)
+                AddMemoLine(*self->Memo1,
+                            (pattern == kDemoPattern ? "密码输入正确：" : "密码错误（正确密码为85247）：") +
+                                pattern);
+        }));
 }
 
 void TForm27::KoGraphicsPassword1GetPassword(const std::string& S) {

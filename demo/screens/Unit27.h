@@ -3,6 +3,7 @@
 // verification mode, and in capture mode with the application checking the pattern.
 
 #include "DemoScreen.h"
+#include "PatternLockDemo.h"
 
 #include <kokit/framework/ComboBox.h>
 #include <kokit/framework/Edit.h>
@@ -30,7 +31,6 @@ public:
 
 private:
     void BuildAppearanceRow();
-    void PrepareCapture();
 };
 
 } // namespace pkokit

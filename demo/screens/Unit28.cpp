@@ -11,7 +11,7 @@ using namespace kokit;
 using namespace kokit::fw;
 
 namespace {
-constexpr float kPictureHeight = 300, kSideMargin = 5;
+constexpr float kPictureHeight = 300;
 const TScreenRegistration kRegistration(28, [](TComponent* owner) { return new TForm28(owner); });
 } // namespace
 
@@ -27,13 +27,7 @@ TForm28::TForm28(TComponent* AOwner) : TDemoScreen(AOwner, 28) {
         KoViewAImage1->ViewAImage();
     });
 
-    Image1 = new TImage(this);
-    Image1->SetName("Image1");
-    Image1->SetParent(Layout_Form);
-    Image1->SetHeight(kPictureHeight);
-    Image1->SetAlign(TAlignLayout::Top);
-    Image1->SetMargins({kSideMargin, kSideMargin, kSideMargin, 0});
-    Image1->SetWrapMode(TImageWrapMode::Fit);
+    Image1 = AddPicture(*this, "Image1", kPictureHeight);
     Image1->SetBitmap(CityPicture());
 }
 

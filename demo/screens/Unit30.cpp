@@ -10,7 +10,7 @@ using namespace kokit;
 using namespace kokit::fw;
 
 namespace {
-constexpr float kPictureHeight = 360, kSideMargin = 5;
+constexpr float kPictureHeight = 360;
 const TScreenRegistration kRegistration(30, [](TComponent* owner) { return new TForm30(owner); });
 } // namespace
 
@@ -20,13 +20,7 @@ TForm30::TForm30(TComponent* AOwner) : TDemoScreen(AOwner, 30) {
     TKoButton* open = AddEntry(*this, "KoButton35", "打开一张图片并裁剪后返回", {});
     open->OnMouseUp = [this](TComponent* sender, TMouseButton, TShiftState, float, float) { KoButton35MouseUp(sender); };
 
-    Image1 = new TImage(this);
-    Image1->SetName("Image1");
-    Image1->SetParent(Layout_Form);
-    Image1->SetHeight(kPictureHeight);
-    Image1->SetAlign(TAlignLayout::Top);
-    Image1->SetMargins({kSideMargin, kSideMargin, kSideMargin, 0});
-    Image1->SetWrapMode(TImageWrapMode::Fit);
+    Image1 = AddPicture(*this, "Image1", kPictureHeight);
 }
 
 void TForm30::KoButton35MouseUp(TComponent* Sender) {

@@ -2,14 +2,11 @@
 // history (or asks for one), a tap on the field drops its history down, a tapped entry
 // fills the field, and the Back key hides the drop-down before it closes the screen.
 
+#include "MainFormFixtures.h"
 #include "ScreenCatalog.h"
-#include "Unit1.h"
-
-#include "library/core/TempAppDir.h"
 
 #include <kokit/framework/Edit.h>
 #include <kokit/framework/ListView.h>
-#include <kokit/framework/backend/HeadlessApplication.h>
 
 #include <gtest/gtest.h>
 
@@ -19,18 +16,8 @@ using namespace pkokit;
 
 namespace {
 
-class HistoryScreen : public ::testing::Test {
-protected:
-    HistoryScreen() {
-        Form1 = headless.App().CreateForm<TForm1>(); // its store keeps the history
-        Form1->Show();
-        headless.ProcessMessages();
-    }
-    ~HistoryScreen() override { Form1 = nullptr; }
-
-    test::TTempAppDir appDir;
-    THeadlessApplication headless;
-};
+// The main form's store keeps the history.
+using HistoryScreen = pkokit::test::HeadlessMainFormTest;
 
 TEST_F(HistoryScreen, SavedSearchesDropDownAndFillTheField) {
     TCommonCustomForm* screen = OpenScreen(25);
@@ -40,15 +27,15 @@ TEST_F(HistoryScreen, SavedSearchesDropDownAndFillTheField) {
         return c;
     };
     const auto tap = [&](const char* name) {
-        headless.Click(*screen, control(name)->AbsoluteRect().Center());
-        headless.Advance(300);
+        Headless.Click(*screen, control(name)->AbsoluteRect().Center());
+        Headless.Advance(300);
     };
     auto* edit = static_cast<TEdit*>(control("Edit1"));
     tap("Image1");
-    EXPECT_EQ(headless.Platform().Messages().back(), "请先填写您最喜欢的东西");
+    EXPECT_EQ(Headless.Platform().Messages().back(), "请先填写您最喜欢的东西");
     edit->SetText("  苹果 ");
     tap("Image1");
-    EXPECT_EQ(headless.Platform().Messages().back(), "苹果搜索记录已经保存");
+    EXPECT_EQ(Headless.Platform().Messages().back(), "苹果搜索记录已经保存");
 
     edit->SetText("");
     tap("Edit1");
@@ -57,12 +44,12 @@ TEST_F(HistoryScreen, SavedSearchesDropDownAndFillTheField) {
     auto* list = static_cast<TListView*>(frame->FindComponent("KoMyLiShiListSelectDialog_listview_ko"));
     ASSERT_EQ(list->Items().Count(), 1);
     list->OnItemClickEx(list, 0, {}, list->ItemAppearance().Objects().FindObject("T"));
-    headless.Advance(50);
+    Headless.Advance(50);
     EXPECT_EQ(edit->Text(), "苹果");
 
     tap("Edit1"); // closed by the answer: opens again
     EXPECT_TRUE(static_cast<TControl*>(frame)->Visible());
-    headless.PressKey(*screen, vkKeys::HardwareBack);
+    Headless.PressKey(*screen, vkKeys::HardwareBack);
     EXPECT_FALSE(static_cast<TControl*>(frame)->Visible());
     EXPECT_TRUE(screen->Visible()) << "the first Back only hides the drop-down";
 }

@@ -1,12 +1,10 @@
 #include "DemoScreen.h"
+#include "MainFormFixtures.h"
 #include "ScreenCatalog.h"
-#include "Unit1.h"
 
-#include <kokit/core/AppPaths.h>
 #include <kokit/framework/Edit.h>
 #include <kokit/framework/TextLayout.h>
 #include <kokit/markup/CaptionMarkup.h>
-#include <kokit/framework/backend/HeadlessApplication.h>
 
 #include <gtest/gtest.h>
 
@@ -20,31 +18,14 @@ using namespace pkokit;
 
 namespace {
 
-class MainScreen : public ::testing::Test {
+class MainScreen : public pkokit::test::HeadlessMainFormTest {
 protected:
-    void SetUp() override {
-        FDataDir = std::filesystem::temp_directory_path() /
-                   ("pkokit-main-" + std::to_string(::getpid()));
-        SetAppDirForTesting(FDataDir.string());
-        Form1 = Headless.App().CreateForm<TForm1>();
-        Form1->Show();
-        Headless.ProcessMessages();
-    }
-    void TearDown() override {
-        Form1 = nullptr;
-        SetAppDirForTesting("");
-        std::filesystem::remove_all(FDataDir);
-    }
-
     TKoButton& Entry(const std::string& name) {
         auto* entry = dynamic_cast<TKoButton*>(Form1->FindComponent(name));
         EXPECT_NE(entry, nullptr) << name;
         return *entry;
     }
     void Tap(TControl& control) { Headless.Click(*Form1, control.AbsoluteRect().Center()); }
-
-    THeadlessApplication Headless;
-    std::filesystem::path FDataDir;
 };
 
 /// Counts pixels of a colour (within a small tolerance, for anti-aliasing) in a rect.

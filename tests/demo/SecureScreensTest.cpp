@@ -1,22 +1,18 @@
 // The demonstration screens of the store (23), the two lock screens (26, 27) and the
 // numeric keypad (29), driven headless as a user would try them.
 
+#include "MainFormFixtures.h"
 #include "ScreenCatalog.h"
 #include "StoreBackup.h"
-#include "Unit1.h"
 #include "screens/Unit23.h"
 #include "screens/Unit26.h"
 #include "screens/Unit27.h"
 #include "screens/Unit29.h"
 
-#include <kokit/core/AppPaths.h>
-#include <kokit/framework/backend/HeadlessApplication.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace kokit;
 using namespace kokit::fw;
@@ -27,23 +23,8 @@ namespace {
 /// The lock screen's slide into place (and its last frame).
 constexpr TTimeMs kScreenSettleMs = 320;
 
-class SecureScreens : public ::testing::Test {
+class SecureScreens : public pkokit::test::HeadlessMainFormTest {
 protected:
-    void SetUp() override {
-        FDataDir = std::filesystem::temp_directory_path() /
-                   ("pkokit-secure-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(FDataDir);
-        SetAppDirForTesting(FDataDir.string());
-        Form1 = Headless.App().CreateForm<TForm1>();
-        Form1->Show();
-        Headless.ProcessMessages();
-    }
-    void TearDown() override {
-        Form1 = nullptr;
-        SetAppDirForTesting("");
-        std::filesystem::remove_all(FDataDir);
-    }
-
     template <typename TScreen> TScreen& Open(int number) {
         auto* screen = dynamic_cast<TScreen*>(OpenScreen(number));
         EXPECT_NE(screen, nullptr);
@@ -85,9 +66,6 @@ protected:
         Headless.MouseUp(*screen, cell(digits.back()));
         Headless.ProcessMessages();
     }
-
-    THeadlessApplication Headless;
-    std::filesystem::path FDataDir;
 };
 
 TEST_F(SecureScreens, GestureVerificationKeepsAWrongPatternOutAndNotesTheRightOne) {
@@ -187,7 +165,7 @@ TEST_F(SecureScreens, BackupsInTheSameSecondKeepTheFirstAndTheStoreStaysOpen) {
     auto& screen = Open<TForm23>(23);
     screen.BackupTime = [] { return TDateTimeParts{2026, 3, 16, 9, 5, 7, 0}; };
     Tap(screen, "KoButton4");
-    const std::filesystem::path target = FDataDir / "back" / "20260316090507.db";
+    const std::filesystem::path target = AppDir.Path() / "back" / "20260316090507.db";
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], "数据库文件备份在：" + target.string());
     const auto size = std::filesystem::file_size(target);
@@ -195,7 +173,7 @@ TEST_F(SecureScreens, BackupsInTheSameSecondKeepTheFirstAndTheStoreStaysOpen) {
     Tap(screen, "KoButton4");
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[1].rfind("数据库备份失败：", 0), 0u) << Messages()[1];
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDataDir / "back"), {}), 1)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(AppDir.Path() / "back"), {}), 1)
         << "one file, no temporary left behind";
     EXPECT_EQ(std::filesystem::file_size(target), size);
     EXPECT_TRUE(Form1->KoSqlite->Connected());
@@ -203,7 +181,7 @@ TEST_F(SecureScreens, BackupsInTheSameSecondKeepTheFirstAndTheStoreStaysOpen) {
 
 TEST_F(SecureScreens, ABackupFolderThatCannotBeMadeGivesAMessage) {
     auto& screen = Open<TForm23>(23);
-    std::ofstream(FDataDir / "back") << "a file where the folder should be";
+    std::ofstream(AppDir.Path() / "back") << "a file where the folder should be";
     Tap(screen, "KoButton4");
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind("数据库备份失败：", 0), 0u) << Messages()[0];

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -47,24 +49,50 @@ private:
     posix_spawn_file_actions_t FActions;
 };
 
-std::string ReadAll(int fd) {
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0)
-            text.append(buffer, std::size_t(n));
-        else if (n == 0 || errno != EINTR)
-            break;
-    }
-    return text;
-}
+/// How often the child's end is looked for while its output pipe stays quiet.
+constexpr int kExitCheckMs = 10;
+
+int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 int WaitForExit(pid_t pid) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ExitCodeOf(status);
+}
+
+/// The child's exit code once it has ended, nothing while it runs.
+std::optional<int> ExitCodeIfEnded(pid_t pid) {
+    int status = 0;
+    const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == 0 || (ended < 0 && errno == EINTR)) return std::nullopt;
+    return ended < 0 ? -1 : ExitCodeOf(status);
+}
+
+/// Reads the child's output until the child has ended and the pipe holds nothing more.
+/// The end of the pipe alone does not do: another process that has the write end too (a
+/// background process the child started, or a fork of this program made by another
+/// thread while the pipe was open) may keep it open long after the child is gone.
+TProcessResult CollectOutput(int fd, pid_t pid) {
+    TProcessResult result;
+    result.Started = true;
+    std::optional<int> exitCode;
+    char buffer[4096];
+    for (;;) {
+        pollfd pipe{fd, POLLIN, 0};
+        const int ready = ::poll(&pipe, 1, exitCode ? 0 : kExitCheckMs);
+        if (ready < 0 && errno != EINTR) break;
+        if (ready > 0) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) result.Output.append(buffer, std::size_t(n));
+            if (n == 0 || (n < 0 && errno != EINTR)) break; // every writer has gone
+        } else if (ready == 0) {
+            if (exitCode) break; // ended, and its output is all read
+            exitCode = ExitCodeIfEnded(pid);
+        }
+    }
+    result.ExitCode = exitCode ? *exitCode : WaitForExit(pid);
+    return result;
 }
 
 } // namespace
@@ -97,10 +125,7 @@ TProcessResult RunProcess(const std::vector<std::string>& argv) {
         result.Error = "cannot start " + argv[0] + ": " + std::strerror(failure);
         return result;
     }
-    result.Started = true;
-    result.Output = ReadAll(readEnd.Get());
-    result.ExitCode = WaitForExit(pid);
-    return result;
+    return CollectOutput(readEnd.Get(), pid);
 }
 
 } // namespace kokit::fw

@@ -2,7 +2,6 @@
 
 #include <kokit/core/BuiltinIcons.h>
 #include <kokit/core/Encoding.h>
-#include <kokit/core/Version.h>
 #include <kokit/framework/Layout.h>
 #include <kokit/framework/ListView.h>
 #include <kokit/framework/Rectangle.h>
@@ -34,25 +33,16 @@ void TMultiSelection::Untick(const std::string& text, const std::string& line) {
     std::erase_if(FLines, [&](const std::string& l) { return l == line || l == text; });
 }
 
-struct TKoDialogMultiSelectList::TOverlay {
+struct TKoDialogMultiSelectList::TOverlay : TOpenSheet {
     TMultiSelectListProc Proc;
     TMultiSelection Selection{{}};
     std::shared_ptr<const fw::TBitmap> TickPicture;
-    TOverlayCloserPtr Closer;
 };
 
 TKoDialogMultiSelectList::TKoDialogMultiSelectList(fw::TComponent* AOwner)
-    : fw::TComponent(AOwner), Faform(AOwner) {}
+    : TSelectListDialog(AOwner) {}
 
 TKoDialogMultiSelectList::~TKoDialogMultiSelectList() = default;
-
-const std::string& TKoDialogMultiSelectList::Author() const { return KokitAuthor(); }
-const std::string& TKoDialogMultiSelectList::Version() const { return KokitVersion(); }
-
-bool TKoDialogMultiSelectList::IsShowing() const {
-    return std::any_of(FOverlays.begin(), FOverlays.end(),
-                       [](const auto& o) { return !o->Closer->Closing(); });
-}
 
 void TKoDialogMultiSelectList::Show(TMultiSelectListProc aTProc, const std::string& aTitle,
                                     const std::vector<std::string>* aSelectStringlist,
@@ -61,12 +51,12 @@ void TKoDialogMultiSelectList::Show(TMultiSelectListProc aTProc, const std::stri
                                     fw::TAlphaColor aListTextColor, fw::TAlphaColor aCancelFillColor,
                                     fw::TAlphaColor aCancelStrokeColor,
                                     const fw::TBitmap* aSelectbitmap, int aZIndex) {
-    auto* form = dynamic_cast<fw::TFmxObject*>(Faform);
+    fw::TFmxObject* form = OverlayForm();
     if (!form) return;
-    const std::string& title = aTitle.empty() ? FTitle : aTitle;
-    const std::vector<std::string>& lines = aSelectStringlist ? *aSelectStringlist : FSelectStringlist;
-    const fw::TAlphaColor fill = aCancelFillColor ? aCancelFillColor : FCancelFillColor;
-    const fw::TAlphaColor stroke = aCancelStrokeColor ? aCancelStrokeColor : FCancelStrokeColor;
+    const std::string& title = TitleOr(aTitle);
+    const std::vector<std::string>& lines = LinesOr(aSelectStringlist);
+    const fw::TAlphaColor fill = ColorOr(aCancelFillColor, CancelFillColor());
+    const fw::TAlphaColor stroke = ColorOr(aCancelStrokeColor, CancelStrokeColor());
     const fw::TBitmap& picked = aSelectbitmap && !aSelectbitmap->IsEmpty() ? *aSelectbitmap : FSelectbitmap;
 
     auto overlay = std::make_shared<TOverlay>();
@@ -87,7 +77,7 @@ void TKoDialogMultiSelectList::Show(TMultiSelectListProc aTProc, const std::stri
     list->SetAlign(fw::TAlignLayout::Client);
     list->SetMargins({ListMargin, ListMargin, ListMargin, ListMargin});
     list->SetTagString(suffix);
-    StyleSelectList(*list, aListTextColor ? aListTextColor : FListTextColor);
+    StyleSelectList(*list, ColorOr(aListTextColor, ListTextColor()));
 
     // OK first: it lies lowest, Cancel above it.
     fw::TRectangle* ok = AddSheetButton(sheet, {"确定", OkCaptionColor, fill, stroke, 5, 55});
@@ -95,11 +85,11 @@ void TKoDialogMultiSelectList::Show(TMultiSelectListProc aTProc, const std::stri
     for (fw::TRectangle* button : {ok, cancel}) button->SetTagString(suffix);
     ok->OnClick = [self, weakOverlay](fw::TComponent*) {
         auto* dialog = self.Get();
-        if (auto o = weakOverlay.lock(); dialog && o) dialog->Answer(o, true);
+        if (auto o = weakOverlay.lock(); dialog && o) dialog->Answer(*o, true);
     };
     cancel->OnClick = [self, weakOverlay](fw::TComponent*) {
         auto* dialog = self.Get();
-        if (auto o = weakOverlay.lock(); dialog && o) dialog->Answer(o, false);
+        if (auto o = weakOverlay.lock(); dialog && o) dialog->Answer(*o, false);
     };
 
     sheet.Sheet->SetHeight(SelectSheetHeight(int(lines.size()), !title.empty(), sheet.Layout->Height()));
@@ -136,25 +126,20 @@ void TKoDialogMultiSelectList::Show(TMultiSelectListProc aTProc, const std::stri
 
     overlay->Closer = TOverlayCloser::Create(*form, {sheet.Background, sheet.Layout},
                                              TOverlayCloser::ShortPause);
-    FOverlays.push_back(overlay);
-    ShowSelectSheet(*form, aZIndex == -10 ? FZIndex : aZIndex, sheet, FHaveAnimation);
+    AddOpenSheet(overlay);
+    ShowSelectSheet(*form, LayerOr(aZIndex), sheet, HaveAnimation());
 }
 
-bool TKoDialogMultiSelectList::HardwareBack_CancelDialogs() {
-    for (auto it = FOverlays.rbegin(); it != FOverlays.rend(); ++it)
-        if (!(*it)->Closer->Closing()) {
-            Answer(*it, false);
-            return true;
-        }
-    return false;
+void TKoDialogMultiSelectList::CancelSheet(TOpenSheet& sheet) {
+    Answer(static_cast<TOverlay&>(sheet), false);
 }
 
-void TKoDialogMultiSelectList::Answer(const std::shared_ptr<TOverlay>& overlay, bool ok) {
-    std::vector<std::string> lines = overlay->Selection.Lines();
-    overlay->Closer->Close([proc = std::exchange(overlay->Proc, {}), ok, lines = std::move(lines)] {
+void TKoDialogMultiSelectList::Answer(TOverlay& overlay, bool ok) {
+    std::vector<std::string> lines = overlay.Selection.Lines();
+    overlay.Closer->Close([proc = std::exchange(overlay.Proc, {}), ok, lines = std::move(lines)] {
         if (proc) proc(ok ? &lines : nullptr);
     });
-    std::erase(FOverlays, overlay);
+    RemoveOpenSheet(overlay);
 }
 
 } // namespace kokit

@@ -3,7 +3,6 @@
 #include <kokit/core/BuiltinIcons.h>
 #include <kokit/core/Encoding.h>
 #include <kokit/core/Pinyin.h>
-#include <kokit/core/Version.h>
 #include <kokit/framework/Edit.h>
 #include <kokit/framework/Image.h>
 #include <kokit/framework/Layout.h>
@@ -12,7 +11,6 @@
 #include <kokit/framework/Text.h>
 #include <kokit/framework/Utf8.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace kokit {
@@ -74,30 +72,20 @@ std::string SelectListMatchCountText(std::size_t matches) {
     return matches > MatchCountLimit ? "共99+项" : "共" + std::to_string(matches) + "项";
 }
 
-struct TKoDialogSelectList::TOverlay {
+struct TKoDialogSelectList::TOverlay : TOpenSheet {
     TSelectListProc Proc;
     /// This overlay's lines and their search entries, position for position.
     std::vector<std::string> Lines;
     std::vector<std::string> Entries;
-    TOverlayCloserPtr Closer;
     fw::TWeakRef<fw::TListView> List;
     fw::TWeakRef<fw::TEdit> Search;
     fw::TWeakRef<fw::TText> MatchCount;
     fw::TWeakRef<fw::TImage> ClearButton;
 };
 
-TKoDialogSelectList::TKoDialogSelectList(fw::TComponent* AOwner)
-    : fw::TComponent(AOwner), Faform(AOwner) {}
+TKoDialogSelectList::TKoDialogSelectList(fw::TComponent* AOwner) : TSelectListDialog(AOwner) {}
 
 TKoDialogSelectList::~TKoDialogSelectList() = default;
-
-const std::string& TKoDialogSelectList::Author() const { return KokitAuthor(); }
-const std::string& TKoDialogSelectList::Version() const { return KokitVersion(); }
-
-bool TKoDialogSelectList::IsShowing() const {
-    return std::any_of(FOverlays.begin(), FOverlays.end(),
-                       [](const auto& o) { return !o->Closer->Closing(); });
-}
 
 void TKoDialogSelectList::Show(TSelectListProc aTProc, const std::string& aTitle,
                                const std::vector<std::string>* aSelectStringlist,
@@ -105,12 +93,12 @@ void TKoDialogSelectList::Show(TSelectListProc aTProc, const std::string& aTitle
                                const std::string& aCancelText, fw::TAlphaColor aListTextColor,
                                fw::TAlphaColor aCancelFillColor,
                                fw::TAlphaColor aCancelStrokeColor, int aZIndex) {
-    auto* form = dynamic_cast<fw::TFmxObject*>(Faform);
+    fw::TFmxObject* form = OverlayForm();
     if (!form) return;
-    const std::string& title = aTitle.empty() ? FTitle : aTitle;
-    const std::vector<std::string>& lines = aSelectStringlist ? *aSelectStringlist : FSelectStringlist;
+    const std::string& title = TitleOr(aTitle);
+    const std::vector<std::string>& lines = LinesOr(aSelectStringlist);
     const std::string& defaultLine = aDefaltSelectString.empty() ? FDefaltSelectString : aDefaltSelectString;
-    const fw::TAlphaColor textColor = aListTextColor ? aListTextColor : FListTextColor;
+    const fw::TAlphaColor textColor = ColorOr(aListTextColor, ListTextColor());
 
     auto overlay = std::make_shared<TOverlay>();
     overlay->Proc = std::move(aTProc);
@@ -182,18 +170,18 @@ void TKoDialogSelectList::Show(TSelectListProc aTProc, const std::string& aTitle
     list->ItemAppearance().Objects().TextObject().SetTextAlign(fw::TTextAlign::Center);
     list->OnItemClick = [self, weakOverlay](fw::TComponent*, fw::TListViewItem& row) {
         auto* dialog = self.Get();
-        if (auto o = weakOverlay.lock(); dialog && o) dialog->Answer(o, row.Detail());
+        if (auto o = weakOverlay.lock(); dialog && o) dialog->Answer(*o, row.Detail());
     };
 
     fw::TRectangle* cancel = AddSheetButton(
-        sheet, {aCancelText.empty() ? FCancelText : aCancelText, FCancelTextColor,
-                aCancelFillColor ? aCancelFillColor : FCancelFillColor,
-                aCancelStrokeColor ? aCancelStrokeColor : FCancelStrokeColor, CancelTopMargin,
+        sheet, {aCancelText.empty() ? CancelText() : aCancelText, CancelTextColor(),
+                ColorOr(aCancelFillColor, CancelFillColor()),
+                ColorOr(aCancelStrokeColor, CancelStrokeColor()), CancelTopMargin,
                 CancelBottomMargin});
     cancel->SetTagString(suffix);
     cancel->OnClick = [self, weakOverlay](fw::TComponent*) {
         auto* dialog = self.Get();
-        if (auto o = weakOverlay.lock(); dialog && o) dialog->Answer(o, "");
+        if (auto o = weakOverlay.lock(); dialog && o) dialog->Answer(*o, "");
     };
 
     sheet.Sheet->SetHeight(SelectSheetHeight(int(lines.size()), !title.empty(), layout.Height()));
@@ -212,9 +200,9 @@ void TKoDialogSelectList::Show(TSelectListProc aTProc, const std::string& aTitle
     overlay->Search = search;
     overlay->MatchCount = count;
     overlay->ClearButton = clear;
-    FOverlays.push_back(overlay);
+    AddOpenSheet(overlay);
 
-    ShowSelectSheet(*form, aZIndex == -10 ? FZIndex : aZIndex, sheet, FHaveAnimation);
+    ShowSelectSheet(*form, LayerOr(aZIndex), sheet, HaveAnimation());
     if (list->ItemIndex() >= 0) list->ScrollTo(list->ItemIndex());
 }
 
@@ -237,20 +225,13 @@ void TKoDialogSelectList::Filter(TOverlay& overlay) {
     if (fw::TImage* clear = overlay.ClearButton.Get()) clear->SetVisible(!typed.empty());
 }
 
-bool TKoDialogSelectList::HardwareBack_CancelDialogs() {
-    for (auto it = FOverlays.rbegin(); it != FOverlays.rend(); ++it)
-        if (!(*it)->Closer->Closing()) {
-            Answer(*it, "");
-            return true;
-        }
-    return false;
-}
+void TKoDialogSelectList::CancelSheet(TOpenSheet& sheet) { Answer(static_cast<TOverlay&>(sheet), ""); }
 
-void TKoDialogSelectList::Answer(const std::shared_ptr<TOverlay>& overlay, const std::string& line) {
-    overlay->Closer->Close([proc = std::exchange(overlay->Proc, {}), line] {
+void TKoDialogSelectList::Answer(TOverlay& overlay, const std::string& line) {
+    overlay.Closer->Close([proc = std::exchange(overlay.Proc, {}), line] {
         if (proc) proc(line);
     });
-    std::erase(FOverlays, overlay);
+    RemoveOpenSheet(overlay);
 }
 
 } // namespace kokit

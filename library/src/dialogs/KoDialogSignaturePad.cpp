@@ -3,8 +3,6 @@
 #include <kokit/core/BuiltinIcons.h>
 #include <kokit/core/Version.h>
 #include <kokit/dialogs/DialogLayers.h>
-#include <kokit/framework/Animation.h>
-#include <kokit/framework/Application.h>
 #include <kokit/framework/Image.h>
 #include <kokit/framework/Layout.h>
 #include <kokit/framework/Rectangle.h>
@@ -35,7 +33,6 @@ constexpr float FrameSideRoom = 20, FrameVerticalRoom = 250, FrameRadius = 15;
 // The clear button floating above the frame's top-right corner.
 constexpr float ClearSize = 40, ClearLeftMargin = 5, ClearRightMargin = 5, ClearLift = 15;
 constexpr float ClearRightInset = 10, ClearHoverShift = 1;
-constexpr float SlideSeconds = 0.2f;
 
 using fw::TAlignLayout;
 using fw::TComponent;
@@ -223,22 +220,7 @@ bool TKoDialogSignaturePad::HardwareBack_CancelDialogs() {
 void TKoDialogSignaturePad::SlideIn() {
     fw::TLayout* layout = FOverlay->Layout.Get();
     fw::TRectangle* frame = FOverlay->Frame.Get();
-    const float start = layout->Height() - frame->Position().Y;
-    layout->SetAlign(TAlignLayout::None);
-    layout->SetPosition({0, start});
-    auto* slide = new fw::TFloatAnimation(layout);
-    slide->SetParent(layout);
-    slide->SetProperty([layout](float y) { layout->SetPosition({0, y}); });
-    slide->SetStartValue(start);
-    slide->SetStopValue(0);
-    slide->SetDuration(SlideSeconds);
-    slide->SetAnimationType(fw::TAnimationType::Out);
-    slide->SetInterpolation(fw::TInterpolationType::Linear);
-    slide->OnFinish = [layout](TComponent* sender) {
-        layout->SetAlign(TAlignLayout::Contents); // follows the form's size from now on
-        if (fw::TApplication* app = fw::Application()) app->ReleaseLater(sender);
-    };
-    slide->Start();
+    SlideOverlayIn(*layout, layout->Height() - frame->Position().Y);
 }
 
 } // namespace kokit

@@ -5,7 +5,6 @@
 #include <kokit/core/ListStyle.h>
 #include <kokit/dialogs/DialogLayers.h>
 #include <kokit/dialogs/KoDialogBase.h>
-#include <kokit/framework/Animation.h>
 #include <kokit/framework/Application.h>
 #include <kokit/framework/Edit.h>
 #include <kokit/framework/Image.h>
@@ -47,7 +46,6 @@ constexpr float CopyButtonAllowance = 70 + 50 + 40 + 15;
 constexpr float CopyButtonSize = 40;
 constexpr float CopyButtonRightMargin = 5;
 constexpr float CopyButtonBottomMargin = 15;
-constexpr float AnimationSeconds = 0.2f;
 
 constexpr fw::TAlphaColor PanelColor = 0xFFFFFFFF;
 constexpr fw::TAlphaColor ButtonLineColor = 0xFF999999;
@@ -474,22 +472,7 @@ void PresentUniversalDialog(TUniversalDialog& dialog, fw::TFmxObject& host, bool
     const float start = dialog.Place == DialogPlace::Top
                             ? -(panel->Height() + panel->Position().Y) // enters from above
                             : height - panel->Position().Y;            // enters from below
-    layout->SetAlign(fw::TAlignLayout::None);
-    layout->SetPosition({0, start});
-    auto* slide = new fw::TFloatAnimation(layout);
-    slide->SetParent(layout);
-    slide->SetProperty([layout](float y) { layout->SetPosition({0, y}); });
-    slide->SetStartValue(start);
-    slide->SetStopValue(0);
-    slide->SetDuration(AnimationSeconds);
-    slide->SetAnimationType(fw::TAnimationType::Out);
-    slide->SetInterpolation(fw::TInterpolationType::Linear);
-    slide->OnFinish = [layout](fw::TComponent* sender) {
-        // Aligned again, so that the overlay follows the form's size from now on.
-        layout->SetAlign(fw::TAlignLayout::Contents);
-        if (fw::TApplication* app = fw::Application()) app->ReleaseLater(sender);
-    };
-    slide->Start();
+    SlideOverlayIn(*layout, start);
 }
 
 } // namespace kokit

@@ -6,7 +6,7 @@
 #include "screens/MediaSamples.h"
 #include "screens/Unit20.h"
 
-#include "framework/backend/RealWindowSupport.h"
+#include "support/RealWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -17,41 +17,28 @@ using namespace pkokit;
 
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(8);
+class MediaWindow : public RealApplicationTest {
+protected:
+    MediaWindow() { Patience = std::chrono::seconds(8); } // the camera starts, the code is found
+    void TearDown() override {
+        App.reset();
+        SetCameraProvider({}); // the default camera again, however the test ended
+    }
+};
 
-TEST(MediaWindow, SingleScanOfTheSyntheticCameraFillsTheMemo) {
-    std::unique_ptr<IPlatform> platform = CreateDefaultPlatform();
-    if (!platform) GTEST_SKIP() << "No X display: the real-window tests need one";
-    TDisplayInputLock inputLock;
-    // Restores the default camera however the test ends.
-    struct TProviderReset {
-        ~TProviderReset() { SetCameraProvider({}); }
-    } providerReset;
+TEST_F(MediaWindow, SingleScanOfTheSyntheticCameraFillsTheMemo) {
     SetCameraProvider([](TCameraKind) { return std::make_unique<TSyntheticCamera>(MovingQrSample(kScanSampleText), 30); });
-    TApplication app(std::move(platform));
-    auto* screen = app.CreateForm<TForm20>();
+    auto* screen = App->CreateForm<TForm20>();
     screen->Show();
     screen->Handle()->SetPosition({40, 40});
-    const auto pumpUntil = [&](const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            app.HandleMessage(20);
-            if (done()) return true;
-        }
-        return false;
-    };
-    std::optional<TScreenRect> window;
-    ASSERT_TRUE(pumpUntil([&] { return (window = LocateVisibleWindow("Form20")).has_value(); }));
+    TScreenRect window;
+    ASSERT_TRUE(WaitForWindow("Form20", window));
     auto* entry = dynamic_cast<TKoButton*>(screen->FindComponent("KoButton35"));
     ASSERT_NE(entry, nullptr);
-    const TPointF p = entry->AbsoluteRect().Center();
-    ASSERT_EQ(RunXClient({"xdotool", "mousemove", std::to_string(window->X + int(p.X)),
-                          std::to_string(window->Y + int(p.Y)), "click", "1"})
-                  .ExitCode,
-              0);
-    ASSERT_TRUE(pumpUntil([&] { return screen->Memo1->Lines().Count() > 0; })) << "no result from the scanner";
+    ASSERT_TRUE(ClickAt(window, entry->AbsoluteRect().Center()));
+    ASSERT_TRUE(PumpUntil([&] { return screen->Memo1->Lines().Count() > 0; })) << "no result from the scanner";
     EXPECT_EQ(screen->Memo1->Lines()[0], kScanSampleText);
-    EXPECT_TRUE(pumpUntil([&] { return FormScan().Peek() == nullptr; }));
+    EXPECT_TRUE(PumpUntil([&] { return FormScan().Peek() == nullptr; }));
 }
 
 } // namespace

@@ -4,8 +4,7 @@
 #include <kokit/framework/Edit.h>
 #include <kokit/framework/TextLayout.h>
 
-#include "framework/backend/RealWindowSupport.h"
-#include "framework/backend/ScopedEnvironment.h"
+#include "framework/backend/EditorWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,53 +52,39 @@ bool OfferOnXClipboard(const std::filesystem::path& file, const std::string& tex
     return false;
 }
 
-class EditWindow : public RealWindowFixture {
+class EditWindow : public EditorWindowFixture {
 protected:
     void SetUp() override {
-        // With text input on, blocks of Mesa's GL driver, which SDL unloads when it quits,
-        // reach the leak checker without a name to suppress them by. This test is about
-        // input, so it draws with SDL's software renderer.
-        FEnvironment.Set("SDL_RENDER_DRIVER", "software");
         ClientSize = {300, 110};
-        RealWindowFixture::SetUp();
+        EditorWindowFixture::SetUp();
         if (NoWindow()) return;
-        Edit = new TEdit(Form);
-        Edit->SetParent(Form);
-        Edit->SetBounds(kEditBounds.Left, kEditBounds.Top, kEditBounds.Width(),
-                        kEditBounds.Height());
+        Edit = Place<TEdit>(kEditBounds);
         Edit->SetTextPrompt("type here");
     }
 
-    void TearDown() override {
-        // Taking the clipboard back ends the xclip that served it.
-        if (App) App->Platform().SetClipboardText({});
-    }
-
-    TScopedEnvironment FEnvironment;
     TEdit* Edit = nullptr;
 };
 
 } // namespace
 
 TEST_F(EditWindow, TypesAsciiAndPastesChineseFromTheXClipboard) {
-    const auto [x, y] = ScreenPoint(kEditBounds.Center());
-    ASSERT_EQ(RunXClient({"xdotool", "mousemove", x, y, "click", "1"}).ExitCode, 0);
+    ASSERT_TRUE(ClickAt(OnScreen, kEditBounds.Center()));
     ASSERT_TRUE(PumpUntil([&] { return Edit->IsFocused(); })) << "the click never focused the edit";
 
-    ASSERT_EQ(RunXClient({"xdotool", "type", "--delay", "30", kTyped}).ExitCode, 0);
+    ASSERT_TRUE(XdoTool({"type", "--delay", "30", kTyped}));
     EXPECT_TRUE(PumpUntil([&] { return Edit->Text() == kTyped; })) << "typed: " << Edit->Text();
 
     const std::filesystem::path clipFile = BuildDirectory() / "edit-window-clipboard.txt";
     std::ofstream(clipFile, std::ios::binary) << kPasted;
     ASSERT_TRUE(OfferOnXClipboard(clipFile, kPasted)) << "xclip (scripts/setup.sh installs it) "
                                                          "could not offer the text";
-    ASSERT_EQ(RunXClient({"xdotool", "key", "ctrl+v"}).ExitCode, 0);
+    ASSERT_TRUE(XdoTool({"key", "ctrl+v"}));
     EXPECT_TRUE(PumpUntil([&] { return Edit->Text() == kTyped + kPasted; }))
         << "text: " << Edit->Text();
 
     int formKeyUp = 0;
     Form->OnKeyUp = [&](TComponent*, int& key, char32_t&, TShiftState) { formKeyUp = key; };
-    ASSERT_EQ(RunXClient({"xdotool", "key", "BackSpace", "Escape"}).ExitCode, 0);
+    ASSERT_TRUE(XdoTool({"key", "BackSpace", "Escape"}));
     EXPECT_TRUE(PumpUntil([&] { return formKeyUp == vkKeys::Escape; }));
     EXPECT_EQ(Edit->Text(), kTyped + "，你好世") << "Back-space deleted one character";
 

@@ -7,8 +7,7 @@
 #include <kokit/framework/Edit.h>
 #include <kokit/framework/Memo.h>
 
-#include "framework/backend/RealWindowSupport.h"
-#include "framework/backend/ScopedEnvironment.h"
+#include "framework/backend/EditorWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,42 +21,23 @@ namespace {
 constexpr TRectF kEditBounds{20, 20, 280, 52};
 constexpr TRectF kMemoBounds{20, 70, 280, 250};
 
-class EditorHabitsWindow : public RealWindowFixture {
+class EditorHabitsWindow : public EditorWindowFixture {
 protected:
     void SetUp() override {
-        FEnvironment.Set("SDL_RENDER_DRIVER", "software"); // as the edit window test does
         ClientSize = {300, 270};
-        RealWindowFixture::SetUp();
+        EditorWindowFixture::SetUp();
         if (NoWindow()) return;
-        Edit = new TEdit(Form);
-        Edit->SetParent(Form);
-        Edit->SetBounds(kEditBounds.Left, kEditBounds.Top, kEditBounds.Width(),
-                        kEditBounds.Height());
-        Memo = new TMemo(Form);
-        Memo->SetParent(Form);
-        Memo->SetBounds(kMemoBounds.Left, kMemoBounds.Top, kMemoBounds.Width(),
-                        kMemoBounds.Height());
+        Edit = Place<TEdit>(kEditBounds);
+        Memo = Place<TMemo>(kMemoBounds);
         std::string text;
         for (int i = 0; i < 100; ++i)
             text += "Memo line " + std::to_string(i) + "\n";
         Memo->SetText(text);
     }
 
-    void TearDown() override {
-        if (App) App->Platform().SetClipboardText({});
-    }
-
-    /// Runs xdotool with the pointer at a form point first.
-    void At(TPointF formPoint, std::vector<std::string> then) {
-        const auto [x, y] = ScreenPoint(formPoint);
-        std::vector<std::string> argv{"xdotool", "mousemove", x, y};
-        argv.insert(argv.end(), then.begin(), then.end());
-        ASSERT_EQ(RunXClient(argv).ExitCode, 0);
-    }
-
     /// Opens the edit's menu with the right button and clicks one of its commands.
     void RunMenuCommand(const std::string& text) {
-        At(kEditBounds.Center(), {"click", "3"});
+        ASSERT_TRUE(PointerAt(OnScreen, kEditBounds.Center(), {"click", "3"}));
         ASSERT_TRUE(PumpUntil([&] { return Edit->ContextMenu() != nullptr; }))
             << "the right button opened no menu";
         TContextMenu* menu = Edit->ContextMenu();
@@ -75,11 +55,10 @@ protected:
         for (int i = 0; i < int(menu->Items().size()); ++i)
             if (menu->Items()[std::size_t(i)].Text == text) index = i;
         ASSERT_GE(index, 0) << "no command " << text;
-        At(menu->ItemRect(index).Center(), {"click", "1"});
+        ASSERT_TRUE(ClickAt(OnScreen, menu->ItemRect(index).Center()));
         ASSERT_TRUE(PumpUntil([&] { return Edit->ContextMenu() == nullptr; }));
     }
 
-    TScopedEnvironment FEnvironment;
     TEdit* Edit = nullptr;
     TMemo* Memo = nullptr;
 };
@@ -87,9 +66,9 @@ protected:
 } // namespace
 
 TEST_F(EditorHabitsWindow, TheContextMenuSelectsAndCutsAndCtrlZTakesTheCutBack) {
-    At(kEditBounds.Center(), {"click", "1"});
+    ASSERT_TRUE(ClickAt(OnScreen, kEditBounds.Center()));
     ASSERT_TRUE(PumpUntil([&] { return Edit->IsFocused(); }));
-    ASSERT_EQ(RunXClient({"xdotool", "type", "--delay", "30", "menu test"}).ExitCode, 0);
+    ASSERT_TRUE(XdoTool({"type", "--delay", "30", "menu test"}));
     ASSERT_TRUE(PumpUntil([&] { return Edit->Text() == "menu test"; })) << Edit->Text();
 
     RunMenuCommand("Select All");
@@ -98,16 +77,16 @@ TEST_F(EditorHabitsWindow, TheContextMenuSelectsAndCutsAndCtrlZTakesTheCutBack) 
     EXPECT_EQ(Edit->Text(), "");
     EXPECT_TRUE(PumpUntil([&] { return App->Platform().ClipboardText() == "menu test"; }));
 
-    ASSERT_EQ(RunXClient({"xdotool", "key", "ctrl+z"}).ExitCode, 0);
+    ASSERT_TRUE(XdoTool({"key", "ctrl+z"}));
     EXPECT_TRUE(PumpUntil([&] { return Edit->Text() == "menu test"; })) << Edit->Text();
 }
 
 TEST_F(EditorHabitsWindow, DraggingTheMemoScrollBarScrollsWithTheThumb) {
     const TPointF bar{kMemoBounds.Right - 3, kMemoBounds.Top + 12};
-    At(bar, {"mousedown", "1"});
+    ASSERT_TRUE(PointerAt(OnScreen, bar, {"mousedown", "1"}));
     for (int dy = 10; dy <= 60; dy += 10)
-        At({bar.X, bar.Y + float(dy)}, {});
-    At({bar.X, bar.Y + 60}, {"mouseup", "1"});
+        ASSERT_TRUE(PointerAt(OnScreen, {bar.X, bar.Y + float(dy)}));
+    ASSERT_TRUE(PointerAt(OnScreen, {bar.X, bar.Y + 60}, {"mouseup", "1"}));
     EXPECT_TRUE(PumpUntil([&] { return Memo->ViewportPosition().Y > 200; }))
         << "scrolled to " << Memo->ViewportPosition().Y;
     EXPECT_EQ(Memo->SelLength(), 0) << "the bar never selects text";
@@ -118,14 +97,14 @@ TEST_F(EditorHabitsWindow, TheMiddleButtonPastesThePrimarySelection) {
     Memo->SetFocus();
     Memo->SetSelStart(0);
     Memo->SetSelLength(9); // "Memo line"
-    At(kEditBounds.Center(), {"click", "2"});
+    ASSERT_TRUE(PointerAt(OnScreen, kEditBounds.Center(), {"click", "2"}));
     EXPECT_TRUE(PumpUntil([&] { return Edit->Text() == "Memo line"; })) << Edit->Text();
 }
 
 TEST_F(EditorHabitsWindow, ATripleClickSelectsTheMemoLine) {
     const TPointF onThirdLine{kMemoBounds.Left + 30,
                               kMemoBounds.Top + TCustomTextEditor::TextPadding + 40};
-    At(onThirdLine, {"click", "--repeat", "3", "--delay", "80", "1"});
+    ASSERT_TRUE(PointerAt(OnScreen, onThirdLine, {"click", "--repeat", "3", "--delay", "80", "1"}));
     EXPECT_TRUE(PumpUntil([&] { return Memo->SelText().starts_with("Memo line "); }))
         << "selected: \"" << Memo->SelText() << "\"";
     EXPECT_EQ(Memo->SelText().find('\n'), std::string::npos) << "the line, not its break";

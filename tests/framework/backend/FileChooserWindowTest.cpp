@@ -9,8 +9,8 @@
 #include <kokit/framework/Timer.h>
 
 #include "framework/app/TempTree.h"
-#include "framework/backend/RealWindowSupport.h"
 #include "framework/backend/ScopedEnvironment.h"
+#include "support/RealWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +47,7 @@ protected:
 
     /// Clicks a control of the chooser, whose window lies at ChooserOnScreen.
     void ClickInChooser(TControl& control, TPointF local) {
-        const TPointF p = control.LocalToAbsolute(local);
-        RunXClient({"xdotool", "mousemove", std::to_string(ChooserOnScreen.X + int(p.X)),
-                    std::to_string(ChooserOnScreen.Y + int(p.Y)), "click", "1"});
+        ClickAt(ChooserOnScreen, control.LocalToAbsolute(local));
     }
 
     /// Runs the steps one per timer tick while the dialog's loop runs; a step returning
@@ -88,8 +86,7 @@ TEST_F(FileChooserWindow, WithoutZenityTheInAppChooserAnswersRealClicks) {
             return rect && rect->X + rect->Width < OnScreen.X;
         },
         [this] {
-            const auto [x, y] = ScreenPoint(Button->BoundsRect().Center());
-            RunXClient({"xdotool", "mousemove", x, y, "click", "1"});
+            ClickAt(OnScreen, Button->BoundsRect().Center());
             return true;
         },
         [this] {

@@ -3,7 +3,7 @@
 
 #include <kokit/framework/Canvas.h>
 
-#include "framework/backend/RealWindowSupport.h"
+#include "support/RealWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -66,21 +66,18 @@ TEST_F(SdlWindow, ShowsTheFormAndDeliversClicksAndTheWheel) {
         wheelDelta += delta;
         handled = true;
     };
-    const auto [x, y] = ScreenPoint(boxCentre);
-    ASSERT_EQ(RunXClient({"xdotool", "mousemove", x, y, "click", "1"}).ExitCode, 0);
+    ASSERT_TRUE(ClickAt(OnScreen, boxCentre));
     EXPECT_TRUE(PumpUntil([&] { return clicks == 1; })) << "the click never reached OnClick";
 
     // X reports a wheel notch away from the user as button 4.
-    ASSERT_EQ(RunXClient({"xdotool", "click", "4"}).ExitCode, 0);
+    ASSERT_TRUE(XdoTool({"click", "4"}));
     EXPECT_TRUE(PumpUntil([&] { return wheelDelta == 120; })) << "wheel delta " << wheelDelta;
 }
 
 TEST_F(SdlWindow, EscapeReachesTheFormsKeyUp) {
     int keyUp = 0;
     Form->OnKeyUp = [&](TComponent*, int& key, char32_t&, TShiftState) { keyUp = key; };
-    // Without a window manager the keyboard follows the pointer.
-    MovePointerTo(kBoxBounds.Center());
-    ASSERT_EQ(RunXClient({"xdotool", "key", "Escape"}).ExitCode, 0);
+    ASSERT_TRUE(KeyOver(OnScreen, "Escape"));
     EXPECT_TRUE(PumpUntil([&] { return keyUp == 27; })) << "key up saw " << keyUp;
 }
 
@@ -88,11 +85,8 @@ TEST_F(SdlWindow, DoubleClickReachesOnDblClick) {
     int clicks = 0, doubleClicks = 0;
     Box->OnClick = [&](TComponent*) { ++clicks; };
     Box->OnDblClick = [&](TComponent*) { ++doubleClicks; };
-    const auto [x, y] = ScreenPoint(kBoxBounds.Center());
-    ASSERT_EQ(RunXClient({"xdotool", "mousemove", x, y, "click", "--repeat", "2", "--delay", "50",
-                          "1"})
-                  .ExitCode,
-              0);
+    ASSERT_TRUE(PointerAt(OnScreen, kBoxBounds.Center(),
+                          {"click", "--repeat", "2", "--delay", "50", "1"}));
     EXPECT_TRUE(PumpUntil([&] { return doubleClicks == 1; })) << "no double click arrived";
     EXPECT_EQ(clicks, 1) << "the first press and release stay a click";
 }

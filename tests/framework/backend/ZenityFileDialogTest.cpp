@@ -2,10 +2,13 @@
 #include <kokit/framework/backend/ZenityFileDialog.h>
 
 #include "FakeZenity.h"
+#include "framework/app/TempTree.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -70,4 +73,24 @@ TEST(RunProcess, CollectsOutputAndExitStatusOrSaysWhyItCouldNotStart) {
     EXPECT_NE(missing.Error.find("kokit-no-such-program"), std::string::npos) << missing.Error;
 
     EXPECT_THROW(RunProcess({}), std::invalid_argument);
+}
+
+TEST(RunProcess, EndsWithTheProgramThoughAnotherProcessKeepsItsOutputOpen) {
+    // A background process started by the program holds the output pipe open, as a fork of
+    // this program made by another thread meanwhile would. It waits (5 s at most) for the
+    // test to release it, notes when it gave up instead, and takes the release away as it
+    // ends.
+    TTempTree tree;
+    const fs::path release = tree.Root() / "release", gaveUp = tree.Root() / "gave-up";
+    const std::string script =
+        "echo started; ( i=0; while [ ! -e \"$1\" ] && [ $i -lt 100 ]; do sleep 0.05; "
+        "i=$((i+1)); done; [ -e \"$1\" ] || touch \"$2\"; rm -f \"$1\" ) & exit 4";
+    const TProcessResult run = RunProcess({"sh", "-c", script, "sh", release.string(), gaveUp.string()});
+    const bool waitedForTheBackground = fs::exists(gaveUp);
+    std::ofstream(release).put('x');
+    for (int tick = 0; tick < 500 && fs::exists(release); ++tick)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10)); // until it has ended
+    EXPECT_FALSE(waitedForTheBackground) << "RunProcess waited for the background process";
+    EXPECT_EQ(run.Output, "started\n");
+    EXPECT_EQ(run.ExitCode, 4);
 }

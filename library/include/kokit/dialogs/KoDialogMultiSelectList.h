@@ -3,16 +3,14 @@
 // button that answers the ticked lines and a Cancel button (or the Back key) that answers
 // none. The running selection starts as the default lines; a tick appends a row's whole
 // line once, an untick removes the line (or a default that named the row by its text).
-// Several overlays may be open at once; each answers once.
+// Several overlays may be open at once; each answers once. The buttons always read "确定"
+// and "取消": the CancelText property and argument are kept for callers.
 
-#include <kokit/dialogs/OverlayCloser.h>
-#include <kokit/dialogs/SelectListSheet.h>
+#include <kokit/dialogs/SelectListDialog.h>
 #include <kokit/framework/Bitmap.h>
-#include <kokit/framework/Component.h>
 #include <kokit/framework/Types.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,38 +36,16 @@ private:
     std::vector<std::string> FLines;
 };
 
-class TKoDialogMultiSelectList : public fw::TComponent {
+class TKoDialogMultiSelectList : public TSelectListDialog {
 public:
     explicit TKoDialogMultiSelectList(fw::TComponent* AOwner);
     ~TKoDialogMultiSelectList() override;
 
-    const std::string& Author() const;
-    const std::string& Version() const;
-
-    bool HaveAnimation() const { return FHaveAnimation; }
-    void SetHaveAnimation(bool v) { FHaveAnimation = v; }
-    const std::vector<std::string>& SelectStringlist() const { return FSelectStringlist; }
-    void SetSelectStringlist(const std::vector<std::string>& v) { FSelectStringlist = v; }
     const std::vector<std::string>& DefaltSelectStringlist() const { return FDefaltSelectStringlist; }
     void SetDefaltSelectStringlist(const std::vector<std::string>& v) { FDefaltSelectStringlist = v; }
-    const std::string& Title() const { return FTitle; }
-    void SetTitle(const std::string& v) { FTitle = v; }
-    /// Kept for callers; the buttons always read "确定" and "取消".
-    const std::string& CancelText() const { return FCancelText; }
-    void SetCancelText(const std::string& v) { FCancelText = v; }
-    fw::TAlphaColor ListTextColor() const { return FListTextColor; }
-    void SetListTextColor(fw::TAlphaColor v) { FListTextColor = v; }
-    fw::TAlphaColor CancelTextColor() const { return FCancelTextColor; }
-    void SetCancelTextColor(fw::TAlphaColor v) { FCancelTextColor = v; }
-    fw::TAlphaColor CancelFillColor() const { return FCancelFillColor; }
-    void SetCancelFillColor(fw::TAlphaColor v) { FCancelFillColor = v; }
-    fw::TAlphaColor CancelStrokeColor() const { return FCancelStrokeColor; }
-    void SetCancelStrokeColor(fw::TAlphaColor v) { FCancelStrokeColor = v; }
     /// The tick picture; empty for the built-in tick.
     const fw::TBitmap& Selectbitmap() const { return FSelectbitmap; }
     void SetSelectbitmap(const fw::TBitmap& v) { FSelectbitmap = v; }
-    int ZIndex() const { return FZIndex; }
-    void SetZIndex(int v) { FZIndex = v; }
 
     /// Opens a new overlay; omitted arguments (empty, nullptr, 0, -10) stand for the
     /// properties. aTProc later receives the answer on the main thread.
@@ -78,30 +54,17 @@ public:
               const std::vector<std::string>* aDefaltSelectStringlist = nullptr,
               const std::string& aCancelText = {}, fw::TAlphaColor aListTextColor = 0,
               fw::TAlphaColor aCancelFillColor = 0, fw::TAlphaColor aCancelStrokeColor = 0,
-              const fw::TBitmap* aSelectbitmap = nullptr, int aZIndex = -10);
+              const fw::TBitmap* aSelectbitmap = nullptr, int aZIndex = ZIndexOfProperty);
 
-    /// The Back key: cancels the newest open overlay (true), or false when none is open.
-    bool HardwareBack_CancelDialogs();
-
-    bool IsShowing() const;
+protected:
+    void CancelSheet(TOpenSheet& sheet) override;
 
 private:
     struct TOverlay;
-    void Answer(const std::shared_ptr<TOverlay>& overlay, bool ok);
+    void Answer(TOverlay& overlay, bool ok);
 
-    fw::TComponent* Faform;
-    bool FHaveAnimation = true;
-    int FZIndex = -1;
-    fw::TAlphaColor FListTextColor = DefaultSelectListTextColor;
-    std::string FCancelText = "取消";
-    std::string FTitle = "请选择";
-    fw::TAlphaColor FCancelFillColor = DefaultSelectCancelFillColor;
-    std::vector<std::string> FSelectStringlist;
-    fw::TAlphaColor FCancelStrokeColor = DefaultSelectCancelStrokeColor;
-    fw::TAlphaColor FCancelTextColor = DefaultSelectCancelTextColor;
     std::vector<std::string> FDefaltSelectStringlist;
     fw::TBitmap FSelectbitmap;
-    std::vector<std::shared_ptr<TOverlay>> FOverlays;
 };
 
 } // namespace kokit

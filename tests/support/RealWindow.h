@@ -1,7 +1,8 @@
 #pragma once
-// Real windows on a real X server (Xvfb in the test script): a fixture that shows a form
-// in an SDL window and finds it on the screen, with the pointer and keyboard driven by
-// xdotool and the screen read back with ImageMagick's import.
+// Real windows on a real X server (Xvfb in the test script), for the test programs of
+// every layer: fixtures that run an application on the display and find its windows on
+// the screen, with the pointer and keyboard driven by xdotool and the screen read back
+// with ImageMagick's import.
 
 #include <kokit/framework/Application.h>
 #include <kokit/framework/Bitmap.h>
@@ -91,18 +92,21 @@ inline std::map<std::string, std::string> ShellAssignments(const std::string& te
     return values;
 }
 
+/// Where the X window with this id lies on the screen (empty when xdotool cannot tell).
+inline TScreenRect WindowGeometry(const std::string& id) {
+    auto geometry =
+        ShellAssignments(RunXClient({"xdotool", "getwindowgeometry", "--shell", id}).Output);
+    return {std::atoi(geometry["X"].c_str()), std::atoi(geometry["Y"].c_str()),
+            std::atoi(geometry["WIDTH"].c_str()), std::atoi(geometry["HEIGHT"].c_str())};
+}
+
 /// Where the visible window with exactly this title lies on the screen, if there is one.
 inline std::optional<TScreenRect> LocateVisibleWindow(const std::string& title) {
     const TProcessResult search =
         RunProcess({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
     if (!search.Started) ADD_FAILURE() << search.Error;
     if (search.ExitCode != 0 || search.Output.empty()) return std::nullopt;
-    const std::string id = search.Output.substr(0, search.Output.find('\n'));
-    auto geometry =
-        ShellAssignments(RunXClient({"xdotool", "getwindowgeometry", "--shell", id}).Output);
-    const TScreenRect rect{std::atoi(geometry["X"].c_str()), std::atoi(geometry["Y"].c_str()),
-                           std::atoi(geometry["WIDTH"].c_str()),
-                           std::atoi(geometry["HEIGHT"].c_str())};
+    const TScreenRect rect = WindowGeometry(search.Output.substr(0, search.Output.find('\n')));
     if (rect.Width <= 0) return std::nullopt;
     return rect;
 }
@@ -111,14 +115,47 @@ inline std::filesystem::path BuildDirectory() {
     return std::filesystem::canonical("/proc/self/exe").parent_path();
 }
 
-/// Shows a form (white, ClientSize) in a real window; skips when there is no display.
-/// Subclasses set ClientSize before calling SetUp and put their controls on Form after.
-class RealWindowFixture : public ::testing::Test {
+/// Runs xdotool with these commands; a failure says which commands failed and how.
+inline ::testing::AssertionResult XdoTool(const std::vector<std::string>& commands) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), commands.begin(), commands.end());
+    const TProcessResult result = RunXClient(argv);
+    if (result.Started && result.ExitCode == 0) return ::testing::AssertionSuccess();
+    std::string line;
+    for (const std::string& arg : argv) line += arg + " ";
+    return ::testing::AssertionFailure()
+           << line << "failed: "
+           << (result.Started ? "exit code " + std::to_string(result.ExitCode) : result.Error);
+}
+
+/// Moves the pointer to a point of a window on the screen, then runs the further xdotool
+/// commands (a click, a press) there.
+inline ::testing::AssertionResult PointerAt(const TScreenRect& window, TPointF point,
+                                            const std::vector<std::string>& then = {}) {
+    std::vector<std::string> commands{"mousemove", std::to_string(window.X + int(point.X)),
+                                      std::to_string(window.Y + int(point.Y))};
+    commands.insert(commands.end(), then.begin(), then.end());
+    return XdoTool(commands);
+}
+
+inline ::testing::AssertionResult ClickAt(const TScreenRect& window, TPointF point) {
+    return PointerAt(window, point, {"click", "1"});
+}
+
+/// Presses a key for a window: without a window manager, keys go to the window under the
+/// pointer, so the pointer moves into the window's corner first.
+inline ::testing::AssertionResult KeyOver(const TScreenRect& window, const std::string& key) {
+    constexpr TPointF kInsideCorner{10, 10};
+    return PointerAt(window, kInsideCorner, {"key", key});
+}
+
+/// Runs an application on the display; skips when there is none. The display's pointer
+/// and keyboard are this test's while it runs. Subclasses call SetUp first, stop when
+/// NoWindow() holds, and create and show their forms after.
+class RealApplicationTest : public ::testing::Test {
 protected:
-    // Away from the origin, where other programs' windows usually appear.
-    static constexpr TPointF kWindowPlace{613, 421};
     // Everything the X server and xdotool need to do happens well within this.
-    static constexpr std::chrono::seconds kPatience{4};
+    static constexpr std::chrono::milliseconds kDefaultPatience = std::chrono::seconds(4);
     static constexpr TTimeMs kPumpSliceMs = 20;
 
     void SetUp() override {
@@ -131,22 +168,14 @@ protected:
         ASSERT_TRUE(FInputLock->Held())
             << "another test kept the display's pointer and keyboard for too long";
         App = std::make_unique<TApplication>(std::move(platform));
-        Form = App->CreateForm<TForm>();
-        Form->SetCaption("Kokit window test " + std::to_string(::getpid()));
-        Form->SetClientSize(ClientSize);
-        Form->SetFillColor(TAlphaColors::White);
-        Form->Show();
-        Form->Handle()->SetPosition(kWindowPlace);
-        ASSERT_TRUE(PumpUntil([this] { return FindWindowOnScreen(); }))
-            << "xdotool found no visible window named \"" << Form->Caption() << "\"";
     }
 
     /// True when SetUp skipped or failed, so a subclass's SetUp should stop.
     bool NoWindow() const { return IsSkipped() || HasFatalFailure(); }
 
-    /// Serves the application's events until done() holds or patience runs out.
+    /// Serves the application's events until done() holds or Patience runs out.
     bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        const auto deadline = std::chrono::steady_clock::now() + Patience;
         while (std::chrono::steady_clock::now() < deadline) {
             App->HandleMessage(kPumpSliceMs);
             if (done()) return true;
@@ -154,10 +183,45 @@ protected:
         return false;
     }
 
-    bool FindWindowOnScreen() {
-        const auto rect = LocateVisibleWindow(Form->Caption());
-        if (rect) OnScreen = *rect;
-        return rect.has_value();
+    /// Serves the application's events for a while (animations, the window system).
+    void Pump(std::chrono::milliseconds howLong) {
+        const auto until = std::chrono::steady_clock::now() + howLong;
+        while (std::chrono::steady_clock::now() < until) App->HandleMessage(kPumpSliceMs);
+    }
+
+    /// Waits for the visible window with this title and notes where it lies.
+    bool WaitForWindow(const std::string& title, TScreenRect& where) {
+        return PumpUntil([&] {
+            const auto rect = LocateVisibleWindow(title);
+            if (rect) where = *rect;
+            return rect.has_value();
+        });
+    }
+
+    std::chrono::milliseconds Patience = kDefaultPatience;
+    std::unique_ptr<TDisplayInputLock> FInputLock;
+    std::unique_ptr<TApplication> App;
+};
+
+/// Shows a form (white, ClientSize) in a real window at a fixed place and finds it on the
+/// screen (OnScreen). Subclasses set ClientSize before calling SetUp and put their
+/// controls on Form after.
+class RealWindowFixture : public RealApplicationTest {
+protected:
+    // Away from the origin, where other programs' windows usually appear.
+    static constexpr TPointF kWindowPlace{613, 421};
+
+    void SetUp() override {
+        RealApplicationTest::SetUp();
+        if (NoWindow()) return;
+        Form = App->CreateForm<TForm>();
+        Form->SetCaption("Kokit window test " + std::to_string(::getpid()));
+        Form->SetClientSize(ClientSize);
+        Form->SetFillColor(TAlphaColors::White);
+        Form->Show();
+        Form->Handle()->SetPosition(kWindowPlace);
+        ASSERT_TRUE(WaitForWindow(Form->Caption(), OnScreen))
+            << "xdotool found no visible window named \"" << Form->Caption() << "\"";
     }
 
     /// Reads the window's area of the screen (as the X server shows it) into a picture.
@@ -172,20 +236,7 @@ protected:
         return shot;
     }
 
-    /// A point of the form on the screen.
-    std::pair<std::string, std::string> ScreenPoint(TPointF formPoint) const {
-        return {std::to_string(OnScreen.X + int(formPoint.X)),
-                std::to_string(OnScreen.Y + int(formPoint.Y))};
-    }
-
-    void MovePointerTo(TPointF formPoint) {
-        const auto [x, y] = ScreenPoint(formPoint);
-        ASSERT_EQ(RunXClient({"xdotool", "mousemove", x, y}).ExitCode, 0);
-    }
-
     TSizeF ClientSize{200, 150};
-    std::unique_ptr<TDisplayInputLock> FInputLock;
-    std::unique_ptr<TApplication> App;
     TForm* Form = nullptr;
     TScreenRect OnScreen;
 };
