@@ -18,6 +18,12 @@ bool IsInside(const TControl* control, const TFmxObject* ancestor) {
     return false;
 }
 
+/// A modifier alone, or a phone's Back button, is no sign of someone working the keyboard.
+bool MeansKeyboardUse(int key) {
+    return key != vkKeys::Shift && key != vkKeys::Control && key != vkKeys::Menu &&
+           key != vkKeys::HardwareBack;
+}
+
 template <typename F> void ForEachControl(const TFmxObject* root, F&& f) {
     for (TFmxObject* child : root->ChildList()) {
         if (auto* c = dynamic_cast<TControl*>(child)) f(c);
@@ -460,7 +466,7 @@ void TCommonCustomForm::MouseLeaveWindow() {
 
 void TCommonCustomForm::KeyDown(int& key, char32_t& keyChar, TShiftState shift) {
     TWeakRef<TCommonCustomForm> self(this);
-    if (key != vkKeys::Shift && key != vkKeys::Control && key != vkKeys::Menu) SetKeyboardInUse(true);
+    if (MeansKeyboardUse(key)) SetKeyboardInUse(true);
     if (FFocused) FFocused->KeyDown(key, keyChar, shift);
     if (!self) return;
     if (key == vkKeys::Tab && !shift.Contains(TShiftStateItem::Ctrl)) {

@@ -35,10 +35,12 @@ TEST_F(PushButtonTest, TheFocusRingShowsOnlyWhileTheKeyboardIsInUse) {
     App.Click(*Form, {30, 30});
     ASSERT_TRUE(Button->IsFocused());
     EXPECT_FALSE(ringShown()) << "a tapped button needs no ring";
+    for (int key : {vkKeys::Shift, vkKeys::HardwareBack}) {
+        App.PressKey(*Form, key);
+        EXPECT_FALSE(ringShown()) << "a modifier or a phone's Back button is no keyboard use: " << key;
+    }
     App.PressKey(*Form, vkKeys::Left);
     EXPECT_TRUE(ringShown());
-    App.PressKey(*Form, vkKeys::Shift);
-    EXPECT_TRUE(ringShown()) << "a modifier alone changes nothing";
     App.Click(*Form, {30, 30});
     EXPECT_FALSE(ringShown());
 }
