@@ -91,14 +91,25 @@ public:
     TFrameSink Sink;
 };
 
+/// While it lives, every camera the scanner opens is a TFedCamera; Camera is the newest.
+struct TFedCameras {
+    TFedCameras() {
+        kokit::fw::SetCameraProvider([this](kokit::fw::TCameraKind) {
+            auto camera = std::make_unique<TFedCamera>();
+            Camera = camera.get();
+            return camera;
+        });
+    }
+    ~TFedCameras() { kokit::fw::SetCameraProvider({}); }
+    TFedCameras(const TFedCameras&) = delete;
+    TFedCameras& operator=(const TFedCameras&) = delete;
+
+    TFedCamera* Camera = nullptr;
+};
+
 void BM_MainThreadPerSample(benchmark::State& state) {
     kokit::fw::THeadlessApplication app;
-    TFedCamera* camera = nullptr;
-    kokit::fw::SetCameraProvider([&](kokit::fw::TCameraKind) {
-        auto c = std::make_unique<TFedCamera>();
-        camera = c.get();
-        return c;
-    });
+    TFedCameras cameras;
     kokit::TKoScan scan(nullptr);
     kokit::TFormScan* form = scan.ScanForm();
     form->SetDecoder([](const TBitmap&, int, int) { return std::string(); });
@@ -110,7 +121,7 @@ void BM_MainThreadPerSample(benchmark::State& state) {
         state, Batch,
         [&](long) {
             TBitmap sample = frame;
-            camera->Sink(std::move(sample));
+            cameras.Camera->Sink(std::move(sample));
             app.ProcessMessages(); // takes the sample, schedules, repaints the window
         },
         [&](long) {
@@ -120,7 +131,6 @@ void BM_MainThreadPerSample(benchmark::State& state) {
     state.counters["sample_us"] = t.OursSeconds * 1e6 / double(t.Calls);
     state.counters["copy_us"] = t.ReferenceSeconds * 1e6 / double(t.Calls);
     delete form;
-    kokit::fw::SetCameraProvider({});
 }
 BENCHMARK(BM_MainThreadPerSample)->Unit(benchmark::kMicrosecond);
 
@@ -132,12 +142,7 @@ void BM_CodeToResultLatency(benchmark::State& state) {
     int runs = 0;
     for (auto _ : state) {
         kokit::fw::THeadlessApplication app;
-        TFedCamera* camera = nullptr;
-        kokit::fw::SetCameraProvider([&](kokit::fw::TCameraKind) {
-            auto c = std::make_unique<TFedCamera>();
-            camera = c.get();
-            return c;
-        });
+        TFedCameras cameras;
         kokit::TKoScan scan(nullptr);
         bool answered = false;
         kokit::TFormScan* form = scan.ScanForm();
@@ -146,14 +151,13 @@ void BM_CodeToResultLatency(benchmark::State& state) {
         int frame = 0;
         for (; !answered && frame < 300; ++frame) {
             TBitmap sample = frame < AppearsAt ? blank : withCode;
-            if (camera && camera->Sink) camera->Sink(std::move(sample));
+            if (cameras.Camera && cameras.Camera->Sink) cameras.Camera->Sink(std::move(sample));
             app.Advance(FrameMs);
             app.WaitUntil([&] { return answered || kokit::FormScan().Peek() != form || form->xiangchengshu == 0; });
         }
         totalStreamMs += double((frame - AppearsAt) * FrameMs);
         ++runs;
         if (kokit::TFormScan* open = kokit::FormScan().Peek()) delete open;
-        kokit::fw::SetCameraProvider({});
     }
     state.counters["stream_ms"] = totalStreamMs / runs;
 }
